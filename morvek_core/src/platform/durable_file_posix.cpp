@@ -1,0 +1,57 @@
+#include "platform/durable_file.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <string>
+#include <system_error>
+#include <unistd.h>
+#include <utility>
+
+namespace {
+
+[[noreturn]] void fail(int error, const std::filesystem::path& path)
+{
+    throw std::system_error(error, std::generic_category(),
+                            "could not write \"" + path.string() + "\"");
+}
+
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd)
+        : _fd(fd)
+    {
+    }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    ~FileDescriptor()
+    {
+        if (_fd >= 0)
+            ::close(_fd);
+    }
+
+    int get() const { return _fd; }
+    // Closes now, so that an error of the close itself (a late write failure) is not lost.
+    int close() { return ::close(std::exchange(_fd, -1)); }
+
+private:
+    int _fd;
+};
+
+} // namespace
+
+void writeFileDurably(const std::filesystem::path& path, std::string_view bytes)
+{
+    FileDescriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+    if (file.get() < 0)
+        fail(errno, path);
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(file.get(), bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written < 0)
+            fail(errno, path);
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    if (::fsync(file.get()) != 0 || file.close() != 0)
+        fail(errno, path);
+}

@@ -1,0 +1,32 @@
+#include "l10n/app_strings.h"
+
+// Czech.
+const AppStrings AppStringsCs{
+    .loading = u"Načítání informací o systému…",
+    .failedTitle = u"Nepodařilo se načíst specifikace počítače",
+    .retry = u"Zkusit znovu",
+    .copyAll = u"Kopírovat vše",
+    .copied = u"Zkopírováno do schránky",
+    .freeWord = u"volných",
+    .sectionSystem = u"Systém",
+    .sectionCpu = u"Procesor",
+    .sectionMemory = u"Paměť",
+    .sectionGraphics = u"Grafika",
+    .sectionStorage = u"Úložiště",
+    .sectionBoard = u"Základní deska",
+    .sectionBios = u"BIOS",
+    .labelOsName = u"Operační systém",
+    .labelOsBuild = u"Build",
+    .labelArch = u"Architektura",
+    .labelCpuName = u"Model",
+    .labelCpuCores = u"Jádra",
+    .labelCpuThreads = u"Vlákna",
+    .labelCpuClock = u"Frekvence",
+    .labelRamTotal = u"Nainstalovaná paměť RAM",
+    .labelRamModules = u"Moduly",
+    .labelGpuName = u"Grafická karta",
+    .labelGpuDriver = u"Verze ovladače",
+    .labelBoard = u"Model základní desky",
+    .labelBiosVersion = u"Verze BIOSu",
+    .labelBiosDate = u"Datum BIOSu",
+};

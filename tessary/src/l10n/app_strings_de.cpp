@@ -1,0 +1,32 @@
+#include "l10n/app_strings.h"
+
+// German.
+const AppStrings AppStringsDe{
+    .loading = u"Systeminformationen werden gelesen…",
+    .failedTitle = u"PC-Spezifikationen konnten nicht gelesen werden",
+    .retry = u"Erneut versuchen",
+    .copyAll = u"Alle kopieren",
+    .copied = u"In die Zwischenablage kopiert",
+    .freeWord = u"frei",
+    .sectionSystem = u"System",
+    .sectionCpu = u"Prozessor",
+    .sectionMemory = u"Arbeitsspeicher",
+    .sectionGraphics = u"Grafik",
+    .sectionStorage = u"Datenträger",
+    .sectionBoard = u"Mainboard",
+    .sectionBios = u"BIOS",
+    .labelOsName = u"Betriebssystem",
+    .labelOsBuild = u"Build",
+    .labelArch = u"Architektur",
+    .labelCpuName = u"Modell",
+    .labelCpuCores = u"Kerne",
+    .labelCpuThreads = u"Threads",
+    .labelCpuClock = u"Taktfrequenz",
+    .labelRamTotal = u"Installierter Arbeitsspeicher",
+    .labelRamModules = u"Module",
+    .labelGpuName = u"Grafikkarte",
+    .labelGpuDriver = u"Treiberversion",
+    .labelBoard = u"Mainboard-Modell",
+    .labelBiosVersion = u"BIOS-Version",
+    .labelBiosDate = u"BIOS-Datum",
+};

@@ -1,0 +1,32 @@
+#include "l10n/app_strings.h"
+
+// English.
+const AppStrings AppStringsEn{
+    .loading = u"Reading the system information…",
+    .failedTitle = u"Could not read the Tessary",
+    .retry = u"Try again",
+    .copyAll = u"Copy all",
+    .copied = u"Copied to the clipboard",
+    .freeWord = u"free",
+    .sectionSystem = u"System",
+    .sectionCpu = u"Processor",
+    .sectionMemory = u"Memory",
+    .sectionGraphics = u"Graphics",
+    .sectionStorage = u"Storage",
+    .sectionBoard = u"Motherboard",
+    .sectionBios = u"BIOS",
+    .labelOsName = u"Operating system",
+    .labelOsBuild = u"Build",
+    .labelArch = u"Architecture",
+    .labelCpuName = u"Model",
+    .labelCpuCores = u"Cores",
+    .labelCpuThreads = u"Threads",
+    .labelCpuClock = u"Clock speed",
+    .labelRamTotal = u"Installed RAM",
+    .labelRamModules = u"Modules",
+    .labelGpuName = u"Adapter",
+    .labelGpuDriver = u"Driver version",
+    .labelBoard = u"Model",
+    .labelBiosVersion = u"BIOS version",
+    .labelBiosDate = u"BIOS date",
+};

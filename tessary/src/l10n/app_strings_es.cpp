@@ -1,0 +1,32 @@
+#include "l10n/app_strings.h"
+
+// Spanish.
+const AppStrings AppStringsEs{
+    .loading = u"Leyendo la información del sistema…",
+    .failedTitle = u"No se pudieron leer las especificaciones del PC",
+    .retry = u"Reintentar",
+    .copyAll = u"Copiar todo",
+    .copied = u"Copiado al portapapeles",
+    .freeWord = u"libres",
+    .sectionSystem = u"Sistema",
+    .sectionCpu = u"Procesador",
+    .sectionMemory = u"Memoria",
+    .sectionGraphics = u"Gráficos",
+    .sectionStorage = u"Almacenamiento",
+    .sectionBoard = u"Placa base",
+    .sectionBios = u"BIOS",
+    .labelOsName = u"Sistema operativo",
+    .labelOsBuild = u"Compilación",
+    .labelArch = u"Arquitectura",
+    .labelCpuName = u"Modelo",
+    .labelCpuCores = u"Núcleos",
+    .labelCpuThreads = u"Subprocesos",
+    .labelCpuClock = u"Frecuencia",
+    .labelRamTotal = u"RAM instalada",
+    .labelRamModules = u"Módulos",
+    .labelGpuName = u"Tarjeta gráfica",
+    .labelGpuDriver = u"Versión del controlador",
+    .labelBoard = u"Modelo de la placa base",
+    .labelBiosVersion = u"Versión de la BIOS",
+    .labelBiosDate = u"Fecha de la BIOS",
+};

@@ -1,0 +1,32 @@
+#include "l10n/app_strings.h"
+
+// French.
+const AppStrings AppStringsFr{
+    .loading = u"Lecture des informations système…",
+    .failedTitle = u"Impossible de lire les caractéristiques du PC",
+    .retry = u"Réessayer",
+    .copyAll = u"Tout copier",
+    .copied = u"Copié dans le presse-papiers",
+    .freeWord = u"libres",
+    .sectionSystem = u"Système",
+    .sectionCpu = u"Processeur",
+    .sectionMemory = u"Mémoire",
+    .sectionGraphics = u"Graphiques",
+    .sectionStorage = u"Stockage",
+    .sectionBoard = u"Carte mère",
+    .sectionBios = u"BIOS",
+    .labelOsName = u"Système d’exploitation",
+    .labelOsBuild = u"Build",
+    .labelArch = u"Architecture",
+    .labelCpuName = u"Modèle",
+    .labelCpuCores = u"Cœurs",
+    .labelCpuThreads = u"Threads",
+    .labelCpuClock = u"Fréquence",
+    .labelRamTotal = u"RAM installée",
+    .labelRamModules = u"Modules",
+    .labelGpuName = u"Carte graphique",
+    .labelGpuDriver = u"Version du pilote",
+    .labelBoard = u"Modèle de la carte mère",
+    .labelBiosVersion = u"Version du BIOS",
+    .labelBiosDate = u"Date du BIOS",
+};

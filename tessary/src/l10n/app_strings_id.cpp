@@ -1,0 +1,32 @@
+#include "l10n/app_strings.h"
+
+// Indonesian.
+const AppStrings AppStringsId{
+    .loading = u"Membaca informasi sistem…",
+    .failedTitle = u"Tidak dapat membaca spesifikasi PC",
+    .retry = u"Coba lagi",
+    .copyAll = u"Salin semua",
+    .copied = u"Disalin ke papan klip",
+    .freeWord = u"tersedia",
+    .sectionSystem = u"Sistem",
+    .sectionCpu = u"Prosesor",
+    .sectionMemory = u"Memori",
+    .sectionGraphics = u"Grafik",
+    .sectionStorage = u"Penyimpanan",
+    .sectionBoard = u"Papan induk",
+    .sectionBios = u"BIOS",
+    .labelOsName = u"Sistem operasi",
+    .labelOsBuild = u"Build",
+    .labelArch = u"Arsitektur",
+    .labelCpuName = u"Model",
+    .labelCpuCores = u"Inti",
+    .labelCpuThreads = u"Thread",
+    .labelCpuClock = u"Kecepatan clock",
+    .labelRamTotal = u"RAM terpasang",
+    .labelRamModules = u"Modul",
+    .labelGpuName = u"Kartu grafis",
+    .labelGpuDriver = u"Versi driver",
+    .labelBoard = u"Model papan induk",
+    .labelBiosVersion = u"Versi BIOS",
+    .labelBiosDate = u"Tanggal BIOS",
+};

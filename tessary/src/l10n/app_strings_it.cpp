@@ -1,0 +1,32 @@
+#include "l10n/app_strings.h"
+
+// Italian.
+const AppStrings AppStringsIt{
+    .loading = u"Lettura delle informazioni di sistema…",
+    .failedTitle = u"Impossibile leggere le specifiche del PC",
+    .retry = u"Riprova",
+    .copyAll = u"Copia tutto",
+    .copied = u"Copiato negli appunti",
+    .freeWord = u"liberi",
+    .sectionSystem = u"Sistema",
+    .sectionCpu = u"Processore",
+    .sectionMemory = u"Memoria",
+    .sectionGraphics = u"Grafica",
+    .sectionStorage = u"Archiviazione",
+    .sectionBoard = u"Scheda madre",
+    .sectionBios = u"BIOS",
+    .labelOsName = u"Sistema operativo",
+    .labelOsBuild = u"Build",
+    .labelArch = u"Architettura",
+    .labelCpuName = u"Modello",
+    .labelCpuCores = u"Core",
+    .labelCpuThreads = u"Thread",
+    .labelCpuClock = u"Frequenza",
+    .labelRamTotal = u"RAM installata",
+    .labelRamModules = u"Moduli",
+    .labelGpuName = u"Scheda video",
+    .labelGpuDriver = u"Versione del driver",
+    .labelBoard = u"Modello della scheda madre",
+    .labelBiosVersion = u"Versione del BIOS",
+    .labelBiosDate = u"Data del BIOS",
+};

@@ -1,0 +1,32 @@
+#include "l10n/app_strings.h"
+
+// Japanese.
+const AppStrings AppStringsJa{
+    .loading = u"システム情報を読み取っています…",
+    .failedTitle = u"PC のスペックを読み取れませんでした",
+    .retry = u"再試行",
+    .copyAll = u"すべてコピー",
+    .copied = u"クリップボードにコピーしました",
+    .freeWord = u"空き",
+    .sectionSystem = u"システム",
+    .sectionCpu = u"プロセッサー",
+    .sectionMemory = u"メモリ",
+    .sectionGraphics = u"グラフィックス",
+    .sectionStorage = u"ストレージ",
+    .sectionBoard = u"マザーボード",
+    .sectionBios = u"BIOS",
+    .labelOsName = u"オペレーティング システム",
+    .labelOsBuild = u"ビルド",
+    .labelArch = u"アーキテクチャ",
+    .labelCpuName = u"モデル",
+    .labelCpuCores = u"コア",
+    .labelCpuThreads = u"スレッド",
+    .labelCpuClock = u"クロック",
+    .labelRamTotal = u"実装 RAM",
+    .labelRamModules = u"モジュール",
+    .labelGpuName = u"アダプター",
+    .labelGpuDriver = u"ドライバーのバージョン",
+    .labelBoard = u"マザーボードのモデル",
+    .labelBiosVersion = u"BIOS バージョン",
+    .labelBiosDate = u"BIOS 日付",
+};

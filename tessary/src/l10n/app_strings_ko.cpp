@@ -1,0 +1,32 @@
+#include "l10n/app_strings.h"
+
+// Korean.
+const AppStrings AppStringsKo{
+    .loading = u"시스템 정보를 읽는 중…",
+    .failedTitle = u"PC 사양을 읽지 못했습니다",
+    .retry = u"다시 시도",
+    .copyAll = u"모두 복사",
+    .copied = u"클립보드에 복사되었습니다",
+    .freeWord = u"사용 가능",
+    .sectionSystem = u"시스템",
+    .sectionCpu = u"프로세서",
+    .sectionMemory = u"메모리",
+    .sectionGraphics = u"그래픽",
+    .sectionStorage = u"저장소",
+    .sectionBoard = u"메인보드",
+    .sectionBios = u"BIOS",
+    .labelOsName = u"운영 체제",
+    .labelOsBuild = u"빌드",
+    .labelArch = u"아키텍처",
+    .labelCpuName = u"모델",
+    .labelCpuCores = u"코어",
+    .labelCpuThreads = u"스레드",
+    .labelCpuClock = u"클럭 속도",
+    .labelRamTotal = u"설치된 RAM",
+    .labelRamModules = u"모듈",
+    .labelGpuName = u"어댑터",
+    .labelGpuDriver = u"드라이버 버전",
+    .labelBoard = u"메인보드 모델",
+    .labelBiosVersion = u"BIOS 버전",
+    .labelBiosDate = u"BIOS 날짜",
+};

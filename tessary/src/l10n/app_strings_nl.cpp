@@ -1,0 +1,32 @@
+#include "l10n/app_strings.h"
+
+// Dutch.
+const AppStrings AppStringsNl{
+    .loading = u"Systeeminformatie wordt gelezen…",
+    .failedTitle = u"Specificaties van de pc konden niet worden gelezen",
+    .retry = u"Opnieuw proberen",
+    .copyAll = u"Alles kopiëren",
+    .copied = u"Gekopieerd naar het klembord",
+    .freeWord = u"vrij",
+    .sectionSystem = u"Systeem",
+    .sectionCpu = u"Processor",
+    .sectionMemory = u"Geheugen",
+    .sectionGraphics = u"Beeldscherm",
+    .sectionStorage = u"Opslag",
+    .sectionBoard = u"Moederbord",
+    .sectionBios = u"BIOS",
+    .labelOsName = u"Besturingssysteem",
+    .labelOsBuild = u"Build",
+    .labelArch = u"Architectuur",
+    .labelCpuName = u"Model",
+    .labelCpuCores = u"Kernen",
+    .labelCpuThreads = u"Threads",
+    .labelCpuClock = u"Kloksnelheid",
+    .labelRamTotal = u"Geïnstalleerd RAM",
+    .labelRamModules = u"Modules",
+    .labelGpuName = u"Grafische kaart",
+    .labelGpuDriver = u"Stuurprogrammaversie",
+    .labelBoard = u"Model van het moederbord",
+    .labelBiosVersion = u"BIOS-versie",
+    .labelBiosDate = u"BIOS-datum",
+};

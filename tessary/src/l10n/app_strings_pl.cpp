@@ -1,0 +1,32 @@
+#include "l10n/app_strings.h"
+
+// Polish.
+const AppStrings AppStringsPl{
+    .loading = u"Odczytywanie informacji o systemie…",
+    .failedTitle = u"Nie udało się odczytać specyfikacji komputera",
+    .retry = u"Spróbuj ponownie",
+    .copyAll = u"Kopiuj wszystko",
+    .copied = u"Skopiowano do schowka",
+    .freeWord = u"wolne",
+    .sectionSystem = u"System",
+    .sectionCpu = u"Procesor",
+    .sectionMemory = u"Pamięć",
+    .sectionGraphics = u"Grafika",
+    .sectionStorage = u"Dyski",
+    .sectionBoard = u"Płyta główna",
+    .sectionBios = u"BIOS",
+    .labelOsName = u"System operacyjny",
+    .labelOsBuild = u"Kompilacja",
+    .labelArch = u"Architektura",
+    .labelCpuName = u"Model",
+    .labelCpuCores = u"Rdzenie",
+    .labelCpuThreads = u"Wątki",
+    .labelCpuClock = u"Taktowanie",
+    .labelRamTotal = u"Zainstalowana pamięć RAM",
+    .labelRamModules = u"Moduły",
+    .labelGpuName = u"Karta graficzna",
+    .labelGpuDriver = u"Wersja sterownika",
+    .labelBoard = u"Model płyty głównej",
+    .labelBiosVersion = u"Wersja BIOS",
+    .labelBiosDate = u"Data BIOS",
+};

@@ -1,0 +1,32 @@
+#include "l10n/app_strings.h"
+
+// Portuguese.
+const AppStrings AppStringsPt{
+    .loading = u"Lendo as informações do sistema…",
+    .failedTitle = u"Não foi possível ler as especificações do PC",
+    .retry = u"Tentar novamente",
+    .copyAll = u"Copiar tudo",
+    .copied = u"Copiado para a área de transferência",
+    .freeWord = u"livres",
+    .sectionSystem = u"Sistema",
+    .sectionCpu = u"Processador",
+    .sectionMemory = u"Memória",
+    .sectionGraphics = u"Gráficos",
+    .sectionStorage = u"Armazenamento",
+    .sectionBoard = u"Placa-mãe",
+    .sectionBios = u"BIOS",
+    .labelOsName = u"Sistema operacional",
+    .labelOsBuild = u"Compilação",
+    .labelArch = u"Arquitetura",
+    .labelCpuName = u"Modelo",
+    .labelCpuCores = u"Núcleos",
+    .labelCpuThreads = u"Threads",
+    .labelCpuClock = u"Frequência",
+    .labelRamTotal = u"RAM instalada",
+    .labelRamModules = u"Módulos",
+    .labelGpuName = u"Placa de vídeo",
+    .labelGpuDriver = u"Versão do driver",
+    .labelBoard = u"Modelo da placa-mãe",
+    .labelBiosVersion = u"Versão da BIOS",
+    .labelBiosDate = u"Data da BIOS",
+};

@@ -1,0 +1,32 @@
+#include "l10n/app_strings.h"
+
+// Russian.
+const AppStrings AppStringsRu{
+    .loading = u"Читаем сведения о системе…",
+    .failedTitle = u"Не удалось прочитать характеристики ПК",
+    .retry = u"Попробовать ещё раз",
+    .copyAll = u"Скопировать всё",
+    .copied = u"Скопировано в буфер обмена",
+    .freeWord = u"свободно",
+    .sectionSystem = u"Система",
+    .sectionCpu = u"Процессор",
+    .sectionMemory = u"Память",
+    .sectionGraphics = u"Графика",
+    .sectionStorage = u"Накопители",
+    .sectionBoard = u"Материнская плата",
+    .sectionBios = u"BIOS",
+    .labelOsName = u"Операционная система",
+    .labelOsBuild = u"Сборка",
+    .labelArch = u"Разрядность",
+    .labelCpuName = u"Модель",
+    .labelCpuCores = u"Ядра",
+    .labelCpuThreads = u"Потоки",
+    .labelCpuClock = u"Тактовая частота",
+    .labelRamTotal = u"Установлено ОЗУ",
+    .labelRamModules = u"Модули",
+    .labelGpuName = u"Адаптер",
+    .labelGpuDriver = u"Версия драйвера",
+    .labelBoard = u"Модель",
+    .labelBiosVersion = u"Версия BIOS",
+    .labelBiosDate = u"Дата BIOS",
+};

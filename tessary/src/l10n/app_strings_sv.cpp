@@ -1,0 +1,32 @@
+#include "l10n/app_strings.h"
+
+// Swedish.
+const AppStrings AppStringsSv{
+    .loading = u"Läser systeminformation…",
+    .failedTitle = u"Det gick inte att läsa datorns specifikationer",
+    .retry = u"Försök igen",
+    .copyAll = u"Kopiera allt",
+    .copied = u"Kopierat till urklipp",
+    .freeWord = u"ledigt",
+    .sectionSystem = u"System",
+    .sectionCpu = u"Processor",
+    .sectionMemory = u"Minne",
+    .sectionGraphics = u"Grafik",
+    .sectionStorage = u"Lagring",
+    .sectionBoard = u"Moderkort",
+    .sectionBios = u"BIOS",
+    .labelOsName = u"Operativsystem",
+    .labelOsBuild = u"Build",
+    .labelArch = u"Arkitektur",
+    .labelCpuName = u"Modell",
+    .labelCpuCores = u"Kärnor",
+    .labelCpuThreads = u"Trådar",
+    .labelCpuClock = u"Klockfrekvens",
+    .labelRamTotal = u"Installerat RAM",
+    .labelRamModules = u"Moduler",
+    .labelGpuName = u"Grafikkort",
+    .labelGpuDriver = u"Drivrutinsversion",
+    .labelBoard = u"Moderkortsmodell",
+    .labelBiosVersion = u"BIOS-version",
+    .labelBiosDate = u"BIOS-datum",
+};

@@ -1,0 +1,32 @@
+#include "l10n/app_strings.h"
+
+// Turkish.
+const AppStrings AppStringsTr{
+    .loading = u"Sistem bilgileri okunuyor…",
+    .failedTitle = u"PC özellikleri okunamadı",
+    .retry = u"Yeniden dene",
+    .copyAll = u"Tümünü kopyala",
+    .copied = u"Panoya kopyalandı",
+    .freeWord = u"boş",
+    .sectionSystem = u"Sistem",
+    .sectionCpu = u"İşlemci",
+    .sectionMemory = u"Bellek",
+    .sectionGraphics = u"Grafik",
+    .sectionStorage = u"Depolama",
+    .sectionBoard = u"Anak kart",
+    .sectionBios = u"BIOS",
+    .labelOsName = u"İşletim sistemi",
+    .labelOsBuild = u"Derleme",
+    .labelArch = u"Mimari",
+    .labelCpuName = u"Model",
+    .labelCpuCores = u"Çekirdek",
+    .labelCpuThreads = u"İş parçacığı",
+    .labelCpuClock = u"Saat hızı",
+    .labelRamTotal = u"Yüklü RAM",
+    .labelRamModules = u"Modül",
+    .labelGpuName = u"Ekran kartı",
+    .labelGpuDriver = u"Sürücü sürümü",
+    .labelBoard = u"Anak kart modeli",
+    .labelBiosVersion = u"BIOS sürümü",
+    .labelBiosDate = u"BIOS tarihi",
+};

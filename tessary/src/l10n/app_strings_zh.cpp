@@ -1,0 +1,32 @@
+#include "l10n/app_strings.h"
+
+// Chinese.
+const AppStrings AppStringsZh{
+    .loading = u"正在读取系统信息…",
+    .failedTitle = u"无法读取电脑配置",
+    .retry = u"重试",
+    .copyAll = u"全部复制",
+    .copied = u"已复制到剪贴板",
+    .freeWord = u"可用",
+    .sectionSystem = u"系统",
+    .sectionCpu = u"处理器",
+    .sectionMemory = u"内存",
+    .sectionGraphics = u"显卡",
+    .sectionStorage = u"存储",
+    .sectionBoard = u"主板",
+    .sectionBios = u"BIOS",
+    .labelOsName = u"操作系统",
+    .labelOsBuild = u"内部版本",
+    .labelArch = u"架构",
+    .labelCpuName = u"型号",
+    .labelCpuCores = u"核心",
+    .labelCpuThreads = u"线程",
+    .labelCpuClock = u"主频",
+    .labelRamTotal = u"已安装内存",
+    .labelRamModules = u"内存条",
+    .labelGpuName = u"显卡型号",
+    .labelGpuDriver = u"驱动版本",
+    .labelBoard = u"主板型号",
+    .labelBiosVersion = u"BIOS 版本",
+    .labelBiosDate = u"BIOS 日期",
+};

@@ -1,0 +1,43 @@
+#include "logic/models/specs_state.h"
+
+#include <utility>
+
+using namespace Qt::StringLiterals;
+
+QString toString(SpecsPhase phase)
+{
+    switch (phase) {
+    case SpecsPhase::loading:
+        return u"SpecsPhase.loading"_s;
+    case SpecsPhase::ready:
+        return u"SpecsPhase.ready"_s;
+    case SpecsPhase::failed:
+        return u"SpecsPhase.failed"_s;
+    }
+    Q_UNREACHABLE();
+    return {};
+}
+
+SpecsState::SpecsState(SpecsPhase phase, std::optional<Tessary> inventory,
+                       std::optional<QString> error)
+    : _phase(phase)
+    , _inventory(std::move(inventory))
+    , _error(std::move(error))
+{
+}
+
+const SpecsState& SpecsState::loading()
+{
+    static const SpecsState state(SpecsPhase::loading, std::nullopt, std::nullopt);
+    return state;
+}
+
+SpecsState SpecsState::ready(Tessary inventory)
+{
+    return {SpecsPhase::ready, std::move(inventory), std::nullopt};
+}
+
+SpecsState SpecsState::failed(QString error)
+{
+    return {SpecsPhase::failed, std::nullopt, std::move(error)};
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "logic/models/tessary.h"
+
+#include <optional>
+
+enum class SpecsPhase { loading, ready, failed };
+
+// "SpecsPhase." followed by the name.
+QString toString(SpecsPhase phase);
+
+// One published state of the inventory load. The factories keep the pairing of phase and payload:
+// a ready state always has an inventory, a failed one always an error text.
+class SpecsState {
+public:
+    // The state at creation and at the start of every load; one shared constant.
+    static const SpecsState& loading();
+    static SpecsState ready(Tessary inventory);
+    static SpecsState failed(QString error);
+
+    SpecsPhase phase() const { return _phase; }
+    const std::optional<Tessary>& inventory() const { return _inventory; }
+    const std::optional<QString>& error() const { return _error; }
+
+private:
+    SpecsState(SpecsPhase phase, std::optional<Tessary> inventory, std::optional<QString> error);
+
+    SpecsPhase _phase;
+    std::optional<Tessary> _inventory;
+    std::optional<QString> _error;
+};

@@ -1,0 +1,72 @@
+#include "logic/models/tessary.h"
+
+#include "text/white_space.h"
+
+#include <utility>
+
+using namespace Qt::StringLiterals;
+
+QString toString(SpecSectionKind kind)
+{
+    switch (kind) {
+    case SpecSectionKind::system:
+        return u"SpecSectionKind.system"_s;
+    case SpecSectionKind::cpu:
+        return u"SpecSectionKind.cpu"_s;
+    case SpecSectionKind::memory:
+        return u"SpecSectionKind.memory"_s;
+    case SpecSectionKind::graphics:
+        return u"SpecSectionKind.graphics"_s;
+    case SpecSectionKind::storage:
+        return u"SpecSectionKind.storage"_s;
+    case SpecSectionKind::board:
+        return u"SpecSectionKind.board"_s;
+    case SpecSectionKind::bios:
+        return u"SpecSectionKind.bios"_s;
+    }
+    Q_UNREACHABLE();
+    return {};
+}
+
+QString SpecRow::displayLabel(const LabelFor& labelFor) const
+{
+    if (code)
+        return labelFor(*code);
+    return label.value_or(QString());
+}
+
+QString SpecRow::displayValue(QStringView freeWord) const
+{
+    if (!free)
+        return value;
+    return value + u" \u00B7 "_s + freeWord.toString() + u' ' + *free;
+}
+
+Tessary::Tessary()
+    : Tessary(std::vector<SpecSection>{})
+{
+}
+
+Tessary::Tessary(std::vector<SpecSection> sections)
+    : _sections(std::make_shared<const std::vector<SpecSection>>(std::move(sections)))
+{
+}
+
+QString Tessary::toPlainText(const LabelFor& labelFor, QStringView freeWord,
+                             const TitleFor& titleFor) const
+{
+    QString report;
+    for (const SpecSection& section : sections()) {
+        report += titleFor(section.kind) + u'\n';
+        for (const SpecRow& row : section.rows) {
+            const QString label = row.displayLabel(labelFor);
+            // Only the composed free-space phrase is trimmed; a plain value stands as stored.
+            const QString value =
+                row.free ? trimmedText(row.displayValue(freeWord)) : row.displayValue(freeWord);
+            const auto separator = label.endsWith(u':') ? u" "_s : u": "_s;
+            report += u"  "_s + label + separator + value + u'\n';
+        }
+        report += u'\n';
+    }
+    return trimmedTextEnd(report);
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+#include <cstdint>
+#include <optional>
+
+// A byte count in decimal units ("B", "KB", "MB", "GB", "TB"), bytes without decimals and every
+// other unit with one, e.g. 1250 → "1.3 KB". Independent of the interface language.
+QString formatBytes(std::int64_t bytes);
+
+// A firmware release date as year-month-day ("2023-05-15"), or nothing when the text holds fewer
+// than eight digits. Reads the CIM date-time form ("20230515000000.000000+000") and the
+// month/day/year form that Windows PowerShell renders dates in ("05/15/2023 00:00:00").
+std::optional<QString> formatBiosDate(QStringView text);

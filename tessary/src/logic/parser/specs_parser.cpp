@@ -1,0 +1,316 @@
+#include "logic/parser/specs_parser.h"
+
+#include "logic/models/value_format.h"
+#include "text/white_space.h"
+
+#include <QStringList>
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+using Json = nlohmann::json;
+
+namespace {
+
+// The decoder's message without its "[json.exception.parse_error.101] parse error at line 1,
+// column 2: " prefix and the "; last read: '…'" excerpt of the input.
+std::string syntaxDescription(const Json::parse_error& error)
+{
+    std::string text = error.what();
+    if (const auto colon = text.find(": "); colon != std::string::npos)
+        text.erase(0, colon + 2);
+    if (const auto excerpt = text.find("; last read: '"); excerpt != std::string::npos) {
+        const auto expected = text.find("'; expected ", excerpt);
+        text.erase(excerpt, expected == std::string::npos ? std::string::npos
+                                                          : expected + 1 - excerpt);
+    }
+    return text;
+}
+
+std::string typeName(const Json& value)
+{
+    switch (value.type()) {
+    case Json::value_t::object:
+        return "an object";
+    case Json::value_t::array:
+        return "a list";
+    case Json::value_t::string:
+        return "a string";
+    case Json::value_t::boolean:
+        return "a boolean";
+    case Json::value_t::null:
+        return "null";
+    default:
+        return "a number";
+    }
+}
+
+const Json& emptyObject()
+{
+    static const Json empty = Json::object();
+    return empty;
+}
+
+const Json* member(const Json& object, const char* name)
+{
+    const auto it = object.find(name);
+    return it == object.end() || it->is_null() ? nullptr : &*it;
+}
+
+// A member of the root that is an object; anything else reads as an empty object.
+const Json& sectionObject(const Json& root, const char* name)
+{
+    const Json* section = member(root, name);
+    return section && section->is_object() ? *section : emptyObject();
+}
+
+// The value's ordinary text form, trimmed; empty for a missing or null member. Lists and objects
+// are never written where a text belongs and read as empty.
+QString readText(const Json& object, const char* name)
+{
+    const Json* value = member(object, name);
+    if (!value)
+        return {};
+    switch (value->type()) {
+    case Json::value_t::string:
+        return trimmedText(QString::fromStdString(value->get_ref<const std::string&>()));
+    case Json::value_t::boolean:
+        return value->get<bool>() ? u"true"_s : u"false"_s;
+    case Json::value_t::number_integer:
+    case Json::value_t::number_unsigned:
+    case Json::value_t::number_float:
+        return QString::fromStdString(value->dump());
+    default:
+        return QString();
+    }
+}
+
+int digitValue(QChar c, int base)
+{
+    const char16_t u = c.unicode();
+    if (u >= u'0' && u <= u'9')
+        return u - u'0';
+    if (base == 16 && u >= u'a' && u <= u'f')
+        return u - u'a' + 10;
+    if (base == 16 && u >= u'A' && u <= u'F')
+        return u - u'A' + 10;
+    return -1;
+}
+
+// A signed 64-bit integer: optional sign, then decimal digits or 0x and hexadecimal digits.
+// Fractions, exponents and out-of-range numbers give nothing.
+std::optional<std::int64_t> parseInteger(QStringView text)
+{
+    const QString trimmed = trimmedText(text);
+    QStringView digits = trimmed;
+    bool negative = false;
+    if (!digits.isEmpty() && (digits.front() == u'+' || digits.front() == u'-')) {
+        negative = digits.front() == u'-';
+        digits = digits.sliced(1);
+    }
+    int base = 10;
+    if (digits.size() > 2 && digits[0] == u'0' && (digits[1] == u'x' || digits[1] == u'X')) {
+        base = 16;
+        digits = digits.sliced(2);
+    }
+    if (digits.isEmpty())
+        return std::nullopt;
+    const std::uint64_t limit =
+        std::uint64_t(std::numeric_limits<std::int64_t>::max()) + (negative ? 1 : 0);
+    std::uint64_t magnitude = 0;
+    for (const QChar c : digits) {
+        const int digit = digitValue(c, base);
+        if (digit < 0 || magnitude > (limit - std::uint64_t(digit)) / std::uint64_t(base))
+            return std::nullopt;
+        magnitude = magnitude * std::uint64_t(base) + std::uint64_t(digit);
+    }
+    return negative ? std::int64_t(0 - magnitude) : std::int64_t(magnitude);
+}
+
+// Integer reading; nothing counts as 0 wherever a number is compared or formatted.
+std::int64_t readInteger(const Json& object, const char* name)
+{
+    const Json* value = member(object, name);
+    if (!value)
+        return 0;
+    if (value->is_number_unsigned()) {
+        const auto number = value->get<std::uint64_t>();
+        return number <= std::uint64_t(std::numeric_limits<std::int64_t>::max())
+                   ? std::int64_t(number)
+                   : 0;
+    }
+    if (value->is_number_integer())
+        return value->get<std::int64_t>();
+    if (value->is_string())
+        return parseInteger(QString::fromStdString(value->get_ref<const std::string&>())).value_or(0);
+    return 0;
+}
+
+// The elements of a list member, each an object (other elements read as empty objects).
+std::vector<const Json*> readList(const Json& object, const char* name, const char* path)
+{
+    const Json* value = member(object, name);
+    if (!value)
+        return {};
+    if (!value->is_array())
+        throw SpecsTypeError(std::string(path) + " is " + typeName(*value) + ", not a list");
+    std::vector<const Json*> elements;
+    elements.reserve(value->size());
+    for (const Json& element : *value)
+        elements.push_back(element.is_object() ? &element : &emptyObject());
+    return elements;
+}
+
+QString _collapse(QStringView text)
+{
+    QString collapsed;
+    collapsed.reserve(text.size());
+    bool inRun = false;
+    for (const QChar c : text) {
+        if (isWhiteSpace(c.unicode())) {
+            inRun = true;
+            continue;
+        }
+        if (inRun)
+            collapsed += u' ';
+        inRun = false;
+        collapsed += c;
+    }
+    return trimmedText(collapsed);
+}
+
+// "n × size · speed MHz": the size only when every module has the same one, the highest speed.
+QString _modulesText(const std::vector<const Json*>& modules)
+{
+    const std::int64_t firstSize = readInteger(*modules.front(), "size");
+    const bool sameSize = std::all_of(modules.begin(), modules.end(), [&](const Json* module) {
+        return readInteger(*module, "size") == firstSize;
+    });
+    std::int64_t fastest = 0;
+    for (const Json* module : modules)
+        fastest = std::max(fastest, readInteger(*module, "speed"));
+
+    QString text = QString::number(modules.size());
+    if (sameSize)
+        text += u" \u00D7 "_s + formatBytes(firstSize);
+    if (fastest > 0)
+        text += u" \u00B7 "_s + QString::number(fastest) + u" MHz"_s;
+    return text;
+}
+
+class SectionBuilder {
+public:
+    explicit SectionBuilder(SpecSectionKind kind)
+        : _section{kind, {}}
+    {
+    }
+
+    void addCoded(const char* code, const QString& value)
+    {
+        if (!value.isEmpty())
+            _section.rows.push_back({QString::fromLatin1(code), std::nullopt, value, std::nullopt});
+    }
+    void addCount(const char* code, std::int64_t count, const QString& unit = {})
+    {
+        if (count > 0)
+            addCoded(code, QString::number(count) + unit);
+    }
+    void addLabelled(QString label, QString value, std::optional<QString> free = std::nullopt)
+    {
+        _section.rows.push_back({std::nullopt, std::move(label), std::move(value), std::move(free)});
+    }
+
+    void finishInto(std::vector<SpecSection>& sections)
+    {
+        if (!_section.rows.empty())
+            sections.push_back(std::move(_section));
+    }
+
+private:
+    SpecSection _section;
+};
+
+Json decode(QStringView text)
+{
+    try {
+        return Json::parse(text.toUtf8().toStdString());
+    } catch (const Json::parse_error& error) {
+        throw SpecsSyntaxError(syntaxDescription(error));
+    }
+}
+
+} // namespace
+
+Tessary parseSpecsJson(QStringView text)
+{
+    const Json root = decode(text);
+    if (!root.is_object())
+        throw SpecsTypeError("the collector output is " + typeName(root) + ", not an object");
+
+    std::vector<SpecSection> sections;
+
+    const Json& os = sectionObject(root, "os");
+    SectionBuilder system(SpecSectionKind::system);
+    system.addCoded("os_name", readText(os, "caption"));
+    system.addCoded("os_build", readText(os, "build"));
+    system.addCoded("arch", readText(os, "arch"));
+    system.finishInto(sections);
+
+    const Json& cpuJson = sectionObject(root, "cpu");
+    SectionBuilder cpu(SpecSectionKind::cpu);
+    cpu.addCoded("cpu_name", _collapse(readText(cpuJson, "name")));
+    cpu.addCount("cpu_cores", readInteger(cpuJson, "cores"));
+    cpu.addCount("cpu_threads", readInteger(cpuJson, "threads"));
+    cpu.addCount("cpu_clock", readInteger(cpuJson, "clock"), u" MHz"_s);
+    cpu.finishInto(sections);
+
+    const Json& ram = sectionObject(root, "ram");
+    SectionBuilder memory(SpecSectionKind::memory);
+    if (const std::int64_t total = readInteger(ram, "total"); total > 0)
+        memory.addCoded("ram_total", formatBytes(total));
+    std::vector<const Json*> modules = readList(ram, "modules", "\"ram\".\"modules\"");
+    std::erase_if(modules, [](const Json* module) { return readInteger(*module, "size") <= 0; });
+    if (!modules.empty())
+        memory.addCoded("ram_modules", _modulesText(modules));
+    memory.finishInto(sections);
+
+    const Json& gpu = sectionObject(root, "gpu");
+    SectionBuilder graphics(SpecSectionKind::graphics);
+    graphics.addCoded("gpu_name", _collapse(readText(gpu, "name")));
+    graphics.addCoded("gpu_driver", readText(gpu, "driver"));
+    graphics.finishInto(sections);
+
+    const Json& boardJson = sectionObject(root, "board");
+    SectionBuilder board(SpecSectionKind::board);
+    QStringList boardParts{readText(boardJson, "manufacturer"), readText(boardJson, "product")};
+    boardParts.removeAll(QString());
+    board.addCoded("board", boardParts.join(u' '));
+    board.finishInto(sections);
+
+    const Json& biosJson = sectionObject(root, "bios");
+    SectionBuilder bios(SpecSectionKind::bios);
+    bios.addCoded("bios_version", readText(biosJson, "version"));
+    bios.addCoded("bios_date", formatBiosDate(readText(biosJson, "date")).value_or(QString()));
+    bios.finishInto(sections);
+
+    SectionBuilder storage(SpecSectionKind::storage);
+    for (const Json* disk : readList(root, "disks", "\"disks\"")) {
+        if (const QString model = readText(*disk, "model"); !model.isEmpty())
+            storage.addLabelled(_collapse(model), formatBytes(readInteger(*disk, "size")));
+    }
+    for (const Json* volume : readList(root, "volumes", "\"volumes\"")) {
+        if (QString letter = readText(*volume, "letter"); !letter.isEmpty())
+            storage.addLabelled(std::move(letter), formatBytes(readInteger(*volume, "size")),
+                                formatBytes(readInteger(*volume, "free")));
+    }
+    storage.finishInto(sections);
+
+    return Tessary(std::move(sections));
+}

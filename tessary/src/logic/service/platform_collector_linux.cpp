@@ -1,0 +1,6 @@
+#include "logic/service/collector.h"
+
+CollectorDescriptor platformCollector()
+{
+    return linuxCollector();
+}
