@@ -1,5 +1,4 @@
 #include "app/locale/morvek_locale.h"
-
 #include "qt_printers.h"
 
 #include <gtest/gtest.h>
@@ -16,8 +15,7 @@ struct Candidate {
     MorvekLocale expected;
 };
 
-TEST(ResolveLocale, TakesTheFirstRecognisedSourceInPrecedenceOrder)
-{
+TEST(ResolveLocale, TakesTheFirstRecognisedSourceInPrecedenceOrder) {
     const Candidate cases[] = {
         // The environment wins over a saved choice; an unknown one is skipped.
         {u"de"_s, {}, u"ru"_s, u"en_US"_s, MorvekLocale::de},
@@ -53,8 +51,7 @@ TEST(ResolveLocale, TakesTheFirstRecognisedSourceInPrecedenceOrder)
     }
 }
 
-TEST(MorvekLocaleCodes, EveryLanguageRoundTripsThroughItsCode)
-{
+TEST(MorvekLocaleCodes, EveryLanguageRoundTripsThroughItsCode) {
     for (const MorvekLocale locale : allMorvekLocales) {
         const QString code = localeCode(locale);
         EXPECT_EQ(code.size(), 2);
@@ -63,8 +60,7 @@ TEST(MorvekLocaleCodes, EveryLanguageRoundTripsThroughItsCode)
     }
 }
 
-TEST(MorvekLocaleCodes, FirstRecognisedIsNothingWhenNoCandidateNamesALanguage)
-{
+TEST(MorvekLocaleCodes, FirstRecognisedIsNothingWhenNoCandidateNamesALanguage) {
     EXPECT_EQ(firstRecognisedLocale({}), std::nullopt);
     EXPECT_EQ(firstRecognisedLocale({std::nullopt, u"xx"_s, u"_en"_s}), std::nullopt);
 }

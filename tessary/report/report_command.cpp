@@ -19,28 +19,24 @@ namespace {
 
 enum ExitStatus { success = 0, loadFailed = 1, usageError = 2 };
 
-void write(std::FILE* stream, const QString& text)
-{
+void write(std::FILE* stream, const QString& text) {
     const QByteArray bytes = text.toUtf8();
     std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
 }
 
-int usage(const QString& problem)
-{
+int usage(const QString& problem) {
     write(stderr, QCoreApplication::applicationName() + u": "_s + problem +
                       u"\nTry --help for the options.\n"_s);
     return usageError;
 }
 
-std::optional<QString> environmentValue(const char* name)
-{
+std::optional<QString> environmentValue(const char* name) {
     if (!qEnvironmentVariableIsSet(name))
         return std::nullopt;
     return qEnvironmentVariable(name);
 }
 
-QString supportedCodes()
-{
+QString supportedCodes() {
     QStringList codes;
     for (const MorvekLocale locale : allMorvekLocales)
         codes << localeCode(locale);
@@ -48,8 +44,7 @@ QString supportedCodes()
 }
 
 // The collector output: from a saved file, or from running this platform's collector.
-QString collectorOutput(const QCommandLineParser& parser, const QCommandLineOption& input)
-{
+QString collectorOutput(const QCommandLineParser& parser, const QCommandLineOption& input) {
     if (parser.isSet(input))
         return readCollectorOutput(parser.value(input));
     return awaitFuture(TessaryService().collect()).result();
@@ -57,8 +52,7 @@ QString collectorOutput(const QCommandLineParser& parser, const QCommandLineOpti
 
 } // namespace
 
-int runReportCommand(const QStringList& arguments)
-{
+int runReportCommand(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.setApplicationDescription(
         u"Prints a readable inventory of this machine: operating system, processor, memory, "
@@ -92,8 +86,7 @@ int runReportCommand(const QStringList& arguments)
     const std::optional<QString> chosen =
         parser.isSet(locale) ? std::optional(parser.value(locale)) : std::nullopt;
     if (chosen && !firstRecognisedLocale({chosen}))
-        return usage(u"unknown language \""_s + *chosen + u"\"; use one of "_s +
-                     supportedCodes());
+        return usage(u"unknown language \""_s + *chosen + u"\"; use one of "_s + supportedCodes());
 
     try {
         const QString text = collectorOutput(parser, input);
@@ -102,12 +95,12 @@ int runReportCommand(const QStringList& arguments)
             return success;
         }
         const MorvekLocale language =
-            firstRecognisedLocale({chosen, environmentValue("MORVEK_LOCALE"),
-                                   QLocale::system().name()})
+            firstRecognisedLocale(
+                {chosen, environmentValue("MORVEK_LOCALE"), QLocale::system().name()})
                 .value_or(MorvekLocale::en);
-        write(stdout, ResultsView::plainTextReport(parseCollectorOutput(text),
-                                                   appStringsFor(language)) +
-                          u'\n');
+        write(stdout,
+              ResultsView::plainTextReport(parseCollectorOutput(text), appStringsFor(language)) +
+                  u'\n');
         return success;
     } catch (const std::exception& error) {
         write(stderr, QString::fromUtf8(error.what()) + u'\n');

@@ -1,5 +1,4 @@
 #include "logic/models/value_format.h"
-
 #include "qt_printers.h"
 
 #include <gtest/gtest.h>
@@ -10,8 +9,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-TEST(FormatBytes, RoundsTheExactValueHalfAwayFromZeroInDecimalUnits)
-{
+TEST(FormatBytes, RoundsTheExactValueHalfAwayFromZeroInDecimalUnits) {
     const struct {
         std::int64_t bytes;
         const char* expected;
@@ -42,8 +40,7 @@ TEST(FormatBytes, RoundsTheExactValueHalfAwayFromZeroInDecimalUnits)
         EXPECT_EQ(formatBytes(c.bytes).toStdString(), c.expected) << c.bytes;
 }
 
-TEST(FormatBiosDate, ReadsTheFirstEightDigitsAsYearMonthDay)
-{
+TEST(FormatBiosDate, ReadsTheFirstEightDigitsAsYearMonthDay) {
     const struct {
         const char16_t* text;
         std::optional<QString> expected;

@@ -13,8 +13,7 @@
 // gives up after it and returns the future unfinished.
 template <typename T>
 QFuture<T> awaitFuture(QFuture<T> future,
-                       std::optional<std::chrono::milliseconds> limit = std::nullopt)
-{
+                       std::optional<std::chrono::milliseconds> limit = std::nullopt) {
     QEventLoop loop;
     QFutureWatcher<T> watcher;
     QObject::connect(&watcher, &QFutureWatcherBase::finished, &loop, &QEventLoop::quit);

@@ -9,8 +9,7 @@
 
 namespace {
 
-[[noreturn]] void fail(int error, const std::filesystem::path& path)
-{
+[[noreturn]] void fail(int error, const std::filesystem::path& path) {
     throw std::system_error(error, std::generic_category(),
                             "could not write \"" + path.string() + "\"");
 }
@@ -18,13 +17,10 @@ namespace {
 class FileDescriptor {
 public:
     explicit FileDescriptor(int fd)
-        : _fd(fd)
-    {
-    }
+        : _fd(fd) {}
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
-    ~FileDescriptor()
-    {
+    ~FileDescriptor() {
         if (_fd >= 0)
             ::close(_fd);
     }
@@ -39,8 +35,7 @@ private:
 
 } // namespace
 
-void writeFileDurably(const std::filesystem::path& path, std::string_view bytes)
-{
+void writeFileDurably(const std::filesystem::path& path, std::string_view bytes) {
     FileDescriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
     if (file.get() < 0)
         fail(errno, path);

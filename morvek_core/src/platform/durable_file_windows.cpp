@@ -7,8 +7,7 @@
 
 namespace {
 
-[[noreturn]] void fail(const std::filesystem::path& path)
-{
+[[noreturn]] void fail(const std::filesystem::path& path) {
     throw std::system_error(static_cast<int>(::GetLastError()), std::system_category(),
                             "could not write \"" + path.string() + "\"");
 }
@@ -16,13 +15,10 @@ namespace {
 class FileHandle {
 public:
     explicit FileHandle(HANDLE handle)
-        : _handle(handle)
-    {
-    }
+        : _handle(handle) {}
     FileHandle(const FileHandle&) = delete;
     FileHandle& operator=(const FileHandle&) = delete;
-    ~FileHandle()
-    {
+    ~FileHandle() {
         if (_handle != INVALID_HANDLE_VALUE)
             ::CloseHandle(_handle);
     }
@@ -35,8 +31,7 @@ private:
 
 } // namespace
 
-void writeFileDurably(const std::filesystem::path& path, std::string_view bytes)
-{
+void writeFileDurably(const std::filesystem::path& path, std::string_view bytes) {
     FileHandle file(::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                                   FILE_ATTRIBUTE_NORMAL, nullptr));
     if (file.get() == INVALID_HANDLE_VALUE)

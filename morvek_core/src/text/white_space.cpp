@@ -1,7 +1,6 @@
 #include "text/white_space.h"
 
-bool isWhiteSpace(char16_t c)
-{
+bool isWhiteSpace(char16_t c) {
     switch (c) {
     case u'\t':
     case u'\n':
@@ -25,15 +24,13 @@ bool isWhiteSpace(char16_t c)
 
 namespace {
 
-bool isTrimmed(char16_t c)
-{
+bool isTrimmed(char16_t c) {
     return isWhiteSpace(c) || c == u'\u0085';
 }
 
 } // namespace
 
-QString trimmedText(QStringView text)
-{
+QString trimmedText(QStringView text) {
     qsizetype begin = 0;
     qsizetype end = text.size();
     while (begin < end && isTrimmed(text[begin].unicode()))
@@ -43,8 +40,7 @@ QString trimmedText(QStringView text)
     return text.sliced(begin, end - begin).toString();
 }
 
-QString trimmedTextEnd(QStringView text)
-{
+QString trimmedTextEnd(QStringView text) {
     qsizetype end = text.size();
     while (end > 0 && isTrimmed(text[end - 1].unicode()))
         --end;

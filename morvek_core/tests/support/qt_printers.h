@@ -7,12 +7,10 @@
 #include <ostream>
 
 // Readable GoogleTest failure messages for the Qt and frame types the tests compare.
-inline void PrintTo(const QString& text, std::ostream* out)
-{
+inline void PrintTo(const QString& text, std::ostream* out) {
     *out << '"' << text.toStdString() << '"';
 }
 
-inline void PrintTo(MorvekLocale locale, std::ostream* out)
-{
+inline void PrintTo(MorvekLocale locale, std::ostream* out) {
     *out << toString(locale).toStdString();
 }

@@ -8,12 +8,12 @@
 // need composition, such as the free-space phrase, are put together by their callers.
 struct AppStrings {
     // Screen texts
-    QStringView loading; // under the progress indicator while the inventory is read
+    QStringView loading;     // under the progress indicator while the inventory is read
     QStringView failedTitle; // heading of the failure view
-    QStringView retry; // button that starts a new load
-    QStringView copyAll; // button that copies the whole report
-    QStringView copied; // confirmation after the report was copied
-    QStringView freeWord; // word before a volume's free space
+    QStringView retry;       // button that starts a new load
+    QStringView copyAll;     // button that copies the whole report
+    QStringView copied;      // confirmation after the report was copied
+    QStringView freeWord;    // word before a volume's free space
     // Section titles, one per section kind
     QStringView sectionSystem;
     QStringView sectionCpu;

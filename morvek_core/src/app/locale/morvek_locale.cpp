@@ -6,8 +6,7 @@
 
 using namespace Qt::StringLiterals;
 
-QString localeCode(MorvekLocale locale)
-{
+QString localeCode(MorvekLocale locale) {
     static const std::array<QString, allMorvekLocales.size()> codes{
         u"en"_s, u"ru"_s, u"id"_s, u"cs"_s, u"de"_s, u"es"_s, u"fr"_s, u"it"_s,
         u"nl"_s, u"pl"_s, u"pt"_s, u"sv"_s, u"tr"_s, u"zh"_s, u"ja"_s, u"ko"_s,
@@ -15,15 +14,13 @@ QString localeCode(MorvekLocale locale)
     return codes[static_cast<std::size_t>(locale)];
 }
 
-QString toString(MorvekLocale locale)
-{
+QString toString(MorvekLocale locale) {
     return u"MorvekLocale."_s + localeCode(locale);
 }
 
 namespace {
 
-std::optional<MorvekLocale> _parse(const std::optional<QString>& text)
-{
+std::optional<MorvekLocale> _parse(const std::optional<QString>& text) {
     if (!text)
         return std::nullopt;
     const QString cleaned = trimmedText(*text).toLower();
@@ -36,8 +33,9 @@ std::optional<MorvekLocale> _parse(const std::optional<QString>& text)
         return MorvekLocale::en;
     if (piece == u"russian")
         return MorvekLocale::ru;
-    const auto match = std::find_if(allMorvekLocales.begin(), allMorvekLocales.end(),
-                                    [&](MorvekLocale locale) { return localeCode(locale) == piece; });
+    const auto match =
+        std::find_if(allMorvekLocales.begin(), allMorvekLocales.end(),
+                     [&](MorvekLocale locale) { return localeCode(locale) == piece; });
     if (match == allMorvekLocales.end())
         return std::nullopt;
     return *match;
@@ -46,8 +44,7 @@ std::optional<MorvekLocale> _parse(const std::optional<QString>& text)
 } // namespace
 
 std::optional<MorvekLocale>
-firstRecognisedLocale(std::initializer_list<std::optional<QString>> candidates)
-{
+firstRecognisedLocale(std::initializer_list<std::optional<QString>> candidates) {
     for (const auto& candidate : candidates) {
         if (const auto locale = _parse(candidate))
             return locale;
@@ -58,7 +55,7 @@ firstRecognisedLocale(std::initializer_list<std::optional<QString>> candidates)
 MorvekLocale resolveLocale(const std::optional<QString>& environment,
                            const std::optional<QString>& installer,
                            const std::optional<QString>& saved,
-                           const std::optional<QString>& system)
-{
-    return firstRecognisedLocale({environment, saved, installer, system}).value_or(MorvekLocale::en);
+                           const std::optional<QString>& system) {
+    return firstRecognisedLocale({environment, saved, installer, system})
+        .value_or(MorvekLocale::en);
 }

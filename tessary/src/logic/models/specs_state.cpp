@@ -4,8 +4,7 @@
 
 using namespace Qt::StringLiterals;
 
-QString toString(SpecsPhase phase)
-{
+QString toString(SpecsPhase phase) {
     switch (phase) {
     case SpecsPhase::loading:
         return u"SpecsPhase.loading"_s;
@@ -22,22 +21,17 @@ SpecsState::SpecsState(SpecsPhase phase, std::optional<Tessary> inventory,
                        std::optional<QString> error)
     : _phase(phase)
     , _inventory(std::move(inventory))
-    , _error(std::move(error))
-{
-}
+    , _error(std::move(error)) {}
 
-const SpecsState& SpecsState::loading()
-{
+const SpecsState& SpecsState::loading() {
     static const SpecsState state(SpecsPhase::loading, std::nullopt, std::nullopt);
     return state;
 }
 
-SpecsState SpecsState::ready(Tessary inventory)
-{
+SpecsState SpecsState::ready(Tessary inventory) {
     return {SpecsPhase::ready, std::move(inventory), std::nullopt};
 }
 
-SpecsState SpecsState::failed(QString error)
-{
+SpecsState SpecsState::failed(QString error) {
     return {SpecsPhase::failed, std::nullopt, std::move(error)};
 }

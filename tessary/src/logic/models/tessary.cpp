@@ -6,8 +6,7 @@
 
 using namespace Qt::StringLiterals;
 
-QString toString(SpecSectionKind kind)
-{
+QString toString(SpecSectionKind kind) {
     switch (kind) {
     case SpecSectionKind::system:
         return u"SpecSectionKind.system"_s;
@@ -28,33 +27,26 @@ QString toString(SpecSectionKind kind)
     return {};
 }
 
-QString SpecRow::displayLabel(const LabelFor& labelFor) const
-{
+QString SpecRow::displayLabel(const LabelFor& labelFor) const {
     if (code)
         return labelFor(*code);
     return label.value_or(QString());
 }
 
-QString SpecRow::displayValue(QStringView freeWord) const
-{
+QString SpecRow::displayValue(QStringView freeWord) const {
     if (!free)
         return value;
     return value + u" \u00B7 "_s + freeWord.toString() + u' ' + *free;
 }
 
 Tessary::Tessary()
-    : Tessary(std::vector<SpecSection>{})
-{
-}
+    : Tessary(std::vector<SpecSection>{}) {}
 
 Tessary::Tessary(std::vector<SpecSection> sections)
-    : _sections(std::make_shared<const std::vector<SpecSection>>(std::move(sections)))
-{
-}
+    : _sections(std::make_shared<const std::vector<SpecSection>>(std::move(sections))) {}
 
 QString Tessary::toPlainText(const LabelFor& labelFor, QStringView freeWord,
-                             const TitleFor& titleFor) const
-{
+                             const TitleFor& titleFor) const {
     QString report;
     for (const SpecSection& section : sections()) {
         report += titleFor(section.kind) + u'\n';

@@ -23,7 +23,7 @@ using TitleFor = std::function<QString(SpecSectionKind kind)>;
 struct SpecRow {
     std::optional<QString> code;
     std::optional<QString> label;
-    QString value;              // already formatted, never empty
+    QString value;               // already formatted, never empty
     std::optional<QString> free; // a volume's formatted free space
 
     // The label as shown: the code's label, else the literal label, else empty.

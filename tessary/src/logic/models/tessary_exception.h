@@ -11,9 +11,7 @@ class TessaryException : public std::exception {
 public:
     explicit TessaryException(QString message)
         : _message(std::move(message))
-        , _utf8(_message.toUtf8())
-    {
-    }
+        , _utf8(_message.toUtf8()) {}
 
     const QString& message() const { return _message; }
     const char* what() const noexcept override { return _utf8.constData(); }

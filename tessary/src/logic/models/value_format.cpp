@@ -11,8 +11,7 @@ namespace {
 // `value` (at least 1) with one decimal, rounded from its exact binary value to the nearest, ties
 // away from zero. printf rounds ties to even, so it only supplies the exact decimal expansion: a
 // double of this size has at most 52 fractional bits, which 60 decimals hold exactly.
-std::string oneDecimal(double value)
-{
+std::string oneDecimal(double value) {
     std::array<char, 128> expansion{};
     std::snprintf(expansion.data(), expansion.size(), "%.60f", value);
     const std::string exact(expansion.data());
@@ -32,14 +31,12 @@ std::string oneDecimal(double value)
     return '1' + kept;
 }
 
-bool isAsciiDigit(QChar c)
-{
+bool isAsciiDigit(QChar c) {
     return c >= u'0' && c <= u'9';
 }
 
 // "MM/dd/yyyy" at the start of the text, as Windows PowerShell renders a date-time.
-bool startsWithMonthDayYear(QStringView text)
-{
+bool startsWithMonthDayYear(QStringView text) {
     static constexpr QStringView shape = u"00/00/0000";
     if (text.size() < shape.size())
         return false;
@@ -52,8 +49,7 @@ bool startsWithMonthDayYear(QStringView text)
 
 } // namespace
 
-QString formatBytes(std::int64_t bytes)
-{
+QString formatBytes(std::int64_t bytes) {
     static constexpr std::array units{"B", "KB", "MB", "GB", "TB"};
     auto value = static_cast<double>(bytes);
     std::size_t unit = 0;
@@ -67,8 +63,7 @@ QString formatBytes(std::int64_t bytes)
     return QString::fromLatin1(oneDecimal(value)) + u' ' + QLatin1StringView(units[unit]);
 }
 
-std::optional<QString> formatBiosDate(QStringView text)
-{
+std::optional<QString> formatBiosDate(QStringView text) {
     if (startsWithMonthDayYear(text))
         return u"%1-%2-%3"_s.arg(text.sliced(6, 4), text.sliced(0, 2), text.sliced(3, 2));
     QString digits;

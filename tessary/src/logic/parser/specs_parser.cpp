@@ -21,21 +21,19 @@ namespace {
 
 // The decoder's message without its "[json.exception.parse_error.101] parse error at line 1,
 // column 2: " prefix and the "; last read: '…'" excerpt of the input.
-std::string syntaxDescription(const Json::parse_error& error)
-{
+std::string syntaxDescription(const Json::parse_error& error) {
     std::string text = error.what();
     if (const auto colon = text.find(": "); colon != std::string::npos)
         text.erase(0, colon + 2);
     if (const auto excerpt = text.find("; last read: '"); excerpt != std::string::npos) {
         const auto expected = text.find("'; expected ", excerpt);
-        text.erase(excerpt, expected == std::string::npos ? std::string::npos
-                                                          : expected + 1 - excerpt);
+        text.erase(excerpt,
+                   expected == std::string::npos ? std::string::npos : expected + 1 - excerpt);
     }
     return text;
 }
 
-std::string typeName(const Json& value)
-{
+std::string typeName(const Json& value) {
     switch (value.type()) {
     case Json::value_t::object:
         return "an object";
@@ -52,29 +50,25 @@ std::string typeName(const Json& value)
     }
 }
 
-const Json& emptyObject()
-{
+const Json& emptyObject() {
     static const Json empty = Json::object();
     return empty;
 }
 
-const Json* member(const Json& object, const char* name)
-{
+const Json* member(const Json& object, const char* name) {
     const auto it = object.find(name);
     return it == object.end() || it->is_null() ? nullptr : &*it;
 }
 
 // A member of the root that is an object; anything else reads as an empty object.
-const Json& sectionObject(const Json& root, const char* name)
-{
+const Json& sectionObject(const Json& root, const char* name) {
     const Json* section = member(root, name);
     return section && section->is_object() ? *section : emptyObject();
 }
 
 // The value's ordinary text form, trimmed; empty for a missing or null member. Lists and objects
 // are never written where a text belongs and read as empty.
-QString readText(const Json& object, const char* name)
-{
+QString readText(const Json& object, const char* name) {
     const Json* value = member(object, name);
     if (!value)
         return {};
@@ -92,8 +86,7 @@ QString readText(const Json& object, const char* name)
     }
 }
 
-int digitValue(QChar c, int base)
-{
+int digitValue(QChar c, int base) {
     const char16_t u = c.unicode();
     if (u >= u'0' && u <= u'9')
         return u - u'0';
@@ -106,8 +99,7 @@ int digitValue(QChar c, int base)
 
 // A signed 64-bit integer: optional sign, then decimal digits or 0x and hexadecimal digits.
 // Fractions, exponents and out-of-range numbers give nothing.
-std::optional<std::int64_t> parseInteger(QStringView text)
-{
+std::optional<std::int64_t> parseInteger(QStringView text) {
     const QString trimmed = trimmedText(text);
     QStringView digits = trimmed;
     bool negative = false;
@@ -135,8 +127,7 @@ std::optional<std::int64_t> parseInteger(QStringView text)
 }
 
 // Integer reading; nothing counts as 0 wherever a number is compared or formatted.
-std::int64_t readInteger(const Json& object, const char* name)
-{
+std::int64_t readInteger(const Json& object, const char* name) {
     const Json* value = member(object, name);
     if (!value)
         return 0;
@@ -149,13 +140,13 @@ std::int64_t readInteger(const Json& object, const char* name)
     if (value->is_number_integer())
         return value->get<std::int64_t>();
     if (value->is_string())
-        return parseInteger(QString::fromStdString(value->get_ref<const std::string&>())).value_or(0);
+        return parseInteger(QString::fromStdString(value->get_ref<const std::string&>()))
+            .value_or(0);
     return 0;
 }
 
 // The elements of a list member, each an object (other elements read as empty objects).
-std::vector<const Json*> readList(const Json& object, const char* name, const char* path)
-{
+std::vector<const Json*> readList(const Json& object, const char* name, const char* path) {
     const Json* value = member(object, name);
     if (!value)
         return {};
@@ -168,8 +159,7 @@ std::vector<const Json*> readList(const Json& object, const char* name, const ch
     return elements;
 }
 
-QString _collapse(QStringView text)
-{
+QString _collapse(QStringView text) {
     QString collapsed;
     collapsed.reserve(text.size());
     bool inRun = false;
@@ -187,8 +177,7 @@ QString _collapse(QStringView text)
 }
 
 // "n × size · speed MHz": the size only when every module has the same one, the highest speed.
-QString _modulesText(const std::vector<const Json*>& modules)
-{
+QString _modulesText(const std::vector<const Json*>& modules) {
     const std::int64_t firstSize = readInteger(*modules.front(), "size");
     const bool sameSize = std::all_of(modules.begin(), modules.end(), [&](const Json* module) {
         return readInteger(*module, "size") == firstSize;
@@ -208,27 +197,22 @@ QString _modulesText(const std::vector<const Json*>& modules)
 class SectionBuilder {
 public:
     explicit SectionBuilder(SpecSectionKind kind)
-        : _section{kind, {}}
-    {
-    }
+        : _section{kind, {}} {}
 
-    void addCoded(const char* code, const QString& value)
-    {
+    void addCoded(const char* code, const QString& value) {
         if (!value.isEmpty())
             _section.rows.push_back({QString::fromLatin1(code), std::nullopt, value, std::nullopt});
     }
-    void addCount(const char* code, std::int64_t count, const QString& unit = {})
-    {
+    void addCount(const char* code, std::int64_t count, const QString& unit = {}) {
         if (count > 0)
             addCoded(code, QString::number(count) + unit);
     }
-    void addLabelled(QString label, QString value, std::optional<QString> free = std::nullopt)
-    {
-        _section.rows.push_back({std::nullopt, std::move(label), std::move(value), std::move(free)});
+    void addLabelled(QString label, QString value, std::optional<QString> free = std::nullopt) {
+        _section.rows.push_back(
+            {std::nullopt, std::move(label), std::move(value), std::move(free)});
     }
 
-    void finishInto(std::vector<SpecSection>& sections)
-    {
+    void finishInto(std::vector<SpecSection>& sections) {
         if (!_section.rows.empty())
             sections.push_back(std::move(_section));
     }
@@ -237,8 +221,7 @@ private:
     SpecSection _section;
 };
 
-Json decode(QStringView text)
-{
+Json decode(QStringView text) {
     try {
         return Json::parse(text.toUtf8().toStdString());
     } catch (const Json::parse_error& error) {
@@ -248,8 +231,7 @@ Json decode(QStringView text)
 
 } // namespace
 
-Tessary parseSpecsJson(QStringView text)
-{
+Tessary parseSpecsJson(QStringView text) {
     const Json root = decode(text);
     if (!root.is_object())
         throw SpecsTypeError("the collector output is " + typeName(root) + ", not an object");

@@ -1,5 +1,4 @@
 #include "logic/service/collector.h"
-
 #include "morvek_tessary_ps1.h"
 #include "morvek_tessary_sh.h"
 
@@ -14,8 +13,7 @@ const QString outputName = u"morvek_tessary.json"_s;
 
 } // namespace
 
-CollectorDescriptor windowsCollector()
-{
+CollectorDescriptor windowsCollector() {
     return {
         .scriptName = u"morvek_tessary.ps1"_s,
         .script = morvekTessaryPs1,
@@ -26,8 +24,7 @@ CollectorDescriptor windowsCollector()
     };
 }
 
-CollectorDescriptor linuxCollector()
-{
+CollectorDescriptor linuxCollector() {
     return {
         .scriptName = u"morvek_tessary.sh"_s,
         .script = morvekTessarySh,

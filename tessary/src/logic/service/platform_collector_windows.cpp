@@ -1,6 +1,5 @@
 #include "logic/service/collector.h"
 
-CollectorDescriptor platformCollector()
-{
+CollectorDescriptor platformCollector() {
     return windowsCollector();
 }

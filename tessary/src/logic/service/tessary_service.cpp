@@ -3,6 +3,7 @@
 #include "logic/models/tessary_exception.h"
 #include "logic/parser/specs_parser.h"
 #include "platform/durable_file.h"
+#include "text/utf8_decoding.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,8 +19,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-std::runtime_error failure(const QString& message)
-{
+std::runtime_error failure(const QString& message) {
     return std::runtime_error(message.toStdString());
 }
 
@@ -30,8 +30,7 @@ struct CollectorFiles {
 
 // Writes the script afresh and removes the previous output, so that only this run's output can
 // be read afterwards.
-CollectorFiles prepare(const CollectorDescriptor& collector)
-{
+CollectorFiles prepare(const CollectorDescriptor& collector) {
     const QString folder = collector.folder();
     if (folder.isEmpty())
         throw failure(u"there is no folder to run the collector in"_s);
@@ -43,8 +42,7 @@ CollectorFiles prepare(const CollectorDescriptor& collector)
     return files;
 }
 
-QString outputOfFinishedRun(const QString& output, int exitCode)
-{
+QString outputOfFinishedRun(const QString& output, int exitCode) {
     if (!QFileInfo::exists(output))
         throw TessaryException(u"the collector exited with "_s + QString::number(exitCode) +
                                u" and wrote nothing"_s);
@@ -52,8 +50,7 @@ QString outputOfFinishedRun(const QString& output, int exitCode)
 }
 
 template <typename Step>
-void settle(QPromise<QString>& promise, Step step)
-{
+void settle(QPromise<QString>& promise, Step step) {
     try {
         promise.addResult(step());
     } catch (...) {
@@ -63,8 +60,7 @@ void settle(QPromise<QString>& promise, Step step)
 }
 
 void run(const CollectorDescriptor& collector, const CollectorFiles& files,
-         std::shared_ptr<QPromise<QString>> promise)
-{
+         std::shared_ptr<QPromise<QString>> promise) {
     auto* process = new QProcess;
     process->setProgram(collector.program);
     process->setArguments(collector.leadingArguments +
@@ -86,8 +82,7 @@ void run(const CollectorDescriptor& collector, const CollectorFiles& files,
                          process->deleteLater();
                          settle(*promise, [&]() -> QString {
                              throw failure(u"could not start the collector \""_s +
-                                           process->program() + u"\": "_s +
-                                           process->errorString());
+                                           process->program() + u"\": "_s + process->errorString());
                          });
                      });
     process->start();
@@ -96,12 +91,9 @@ void run(const CollectorDescriptor& collector, const CollectorFiles& files,
 } // namespace
 
 TessaryService::TessaryService(CollectorDescriptor collector)
-    : _collector(std::move(collector))
-{
-}
+    : _collector(std::move(collector)) {}
 
-QFuture<QString> TessaryService::collect() const
-{
+QFuture<QString> TessaryService::collect() const {
     auto promise = std::make_shared<QPromise<QString>>();
     QFuture<QString> future = promise->future();
     promise->start();
@@ -114,29 +106,25 @@ QFuture<QString> TessaryService::collect() const
     return future;
 }
 
-QFuture<Tessary> TessaryService::load() const
-{
+QFuture<Tessary> TessaryService::load() const {
     return collect().then(QtFuture::Launch::Sync,
                           [](const QString& text) { return parseCollectorOutput(text); });
 }
 
-QString decodeCollectorOutput(QByteArray bytes)
-{
+QString decodeCollectorOutput(QByteArray bytes) {
     if (bytes.startsWith("\xEF\xBB\xBF"))
         bytes.remove(0, 3);
-    return QString::fromUtf8(bytes);
+    return decodeUtf8Lenient(bytes);
 }
 
-QString readCollectorOutput(const QString& path)
-{
+QString readCollectorOutput(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw failure(u"could not read \""_s + path + u"\": "_s + file.errorString());
     return decodeCollectorOutput(file.readAll());
 }
 
-Tessary parseCollectorOutput(QStringView text)
-{
+Tessary parseCollectorOutput(QStringView text) {
     try {
         return parseSpecsJson(text);
     } catch (const SpecsSyntaxError& error) {

@@ -4,8 +4,7 @@
 
 namespace ResultsView {
 
-QString _codeLabel(const AppStrings& strings, const QString& code)
-{
+QString _codeLabel(const AppStrings& strings, const QString& code) {
     using Label = QStringView AppStrings::*;
     static const QHash<QString, Label> labels{
         {QStringLiteral("os_name"), &AppStrings::labelOsName},
@@ -27,8 +26,7 @@ QString _codeLabel(const AppStrings& strings, const QString& code)
     return label == labels.constEnd() ? code : (strings.*label.value()).toString();
 }
 
-QString _sectionTitle(const AppStrings& strings, SpecSectionKind kind)
-{
+QString _sectionTitle(const AppStrings& strings, SpecSectionKind kind) {
     switch (kind) {
     case SpecSectionKind::system:
         return strings.sectionSystem.toString();
@@ -49,11 +47,10 @@ QString _sectionTitle(const AppStrings& strings, SpecSectionKind kind)
     return {};
 }
 
-QString plainTextReport(const Tessary& inventory, const AppStrings& strings)
-{
-    return inventory.toPlainText([&](const QString& code) { return _codeLabel(strings, code); },
-                                 strings.freeWord,
-                                 [&](SpecSectionKind kind) { return _sectionTitle(strings, kind); });
+QString plainTextReport(const Tessary& inventory, const AppStrings& strings) {
+    return inventory.toPlainText(
+        [&](const QString& code) { return _codeLabel(strings, code); }, strings.freeWord,
+        [&](SpecSectionKind kind) { return _sectionTitle(strings, kind); });
 }
 
 } // namespace ResultsView

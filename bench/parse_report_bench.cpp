@@ -1,0 +1,67 @@
+// What the report costs once the collector has finished: decoding its JSON into the inventory and
+// rendering the English plain-text report, together and separately. The whole step should stay
+// under 50 µs on the typical collector output.
+
+#include "l10n/app_strings.h"
+#include "logic/parser/specs_parser.h"
+#include "logic/service/tessary_service.h"
+#include "ui/results_view/row_labels.h"
+
+#include <QString>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <exception>
+#include <stdexcept>
+
+namespace {
+
+// Read once in main(), so that no run pays for the file system.
+QString typicalOutput;
+
+void BM_ParseAndReport(benchmark::State& state) {
+    for (auto _ : state) {
+        const QString report =
+            ResultsView::plainTextReport(parseSpecsJson(typicalOutput), AppStringsEn);
+        benchmark::DoNotOptimize(report.constData());
+    }
+}
+BENCHMARK(BM_ParseAndReport)->Unit(benchmark::kMicrosecond);
+
+void BM_Parse(benchmark::State& state) {
+    for (auto _ : state) {
+        const Tessary inventory = parseSpecsJson(typicalOutput);
+        benchmark::DoNotOptimize(inventory.sections().data());
+    }
+}
+BENCHMARK(BM_Parse)->Unit(benchmark::kMicrosecond);
+
+void BM_Report(benchmark::State& state) {
+    const Tessary inventory = parseSpecsJson(typicalOutput);
+    for (auto _ : state) {
+        const QString report = ResultsView::plainTextReport(inventory, AppStringsEn);
+        benchmark::DoNotOptimize(report.constData());
+    }
+}
+BENCHMARK(BM_Report)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    try {
+        typicalOutput = readCollectorOutput(QStringLiteral(TESSARY_TYPICAL_OUTPUT));
+        // An output that no longer parses would time only the failure path.
+        if (parseSpecsJson(typicalOutput).sections().empty())
+            throw std::runtime_error("the typical collector output gives an empty inventory");
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,84 @@
+// Collector output is whatever the script managed to write, so the parser must turn any bytes into
+// either an inventory or one of its two documented errors. Any other exception escapes and
+// libFuzzer reports it; a malformed inventory traps.
+
+#include "l10n/app_strings.h"
+#include "logic/parser/specs_parser.h"
+#include "logic/service/tessary_service.h"
+#include "ui/results_view/row_labels.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+
+namespace {
+
+void require(bool holds, const char* invariant) {
+    if (holds)
+        return;
+    std::fprintf(stderr, "inventory invariant violated: %s\n", invariant);
+    __builtin_trap();
+}
+
+// The display order, which is not the enum's declaration order.
+int displayRank(SpecSectionKind kind) {
+    switch (kind) {
+    case SpecSectionKind::system:
+        return 0;
+    case SpecSectionKind::cpu:
+        return 1;
+    case SpecSectionKind::memory:
+        return 2;
+    case SpecSectionKind::graphics:
+        return 3;
+    case SpecSectionKind::board:
+        return 4;
+    case SpecSectionKind::bios:
+        return 5;
+    case SpecSectionKind::storage:
+        return 6;
+    }
+    require(false, "section kind is one of the seven");
+    return -1;
+}
+
+void checkInventory(const Tessary& inventory) {
+    int previousRank = -1;
+    for (const SpecSection& section : inventory.sections()) {
+        const int rank = displayRank(section.kind);
+        require(rank > previousRank, "sections in display order, none repeated");
+        previousRank = rank;
+        require(!section.rows.empty(), "every section has rows");
+        for (const SpecRow& row : section.rows) {
+            require(row.code.has_value() != row.label.has_value(),
+                    "a row has exactly one of code and label");
+            require(!(row.code ? *row.code : *row.label).isEmpty(), "code or label is not empty");
+            require(!row.value.isEmpty(), "value is not empty");
+            require(!row.free || row.label, "free space only on a labelled row");
+            require(!row.free || !row.free->isEmpty(), "free space is not empty");
+        }
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const QString text = decodeCollectorOutput(
+        QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
+    Tessary inventory;
+    try {
+        inventory = parseSpecsJson(text);
+    } catch (const SpecsSyntaxError&) {
+        return 0;
+    } catch (const SpecsTypeError&) {
+        return 0;
+    }
+    checkInventory(inventory);
+    const QString report = ResultsView::plainTextReport(inventory, AppStringsEn);
+    require(report.isEmpty() == inventory.sections().empty(),
+            "the report is empty only for an empty inventory");
+    return 0;
+}
