@@ -1,0 +1,122 @@
+#include "l10n/app_strings.h"
+#include "logic/service/tessary_service.h"
+#include "ui/results_view/row_labels.h"
+
+#include "qt_printers.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct ReportRun {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+// Runs the installed-to-be command line program as a user would.
+ReportRun report(const QStringList& arguments, const QString& locale = {})
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(u"MORVEK_LOCALE"_s);
+    environment.insert(u"LANG"_s, u"C.UTF-8"_s);
+    environment.remove(u"LC_ALL"_s);
+    environment.remove(u"LC_MESSAGES"_s);
+    if (!locale.isEmpty())
+        environment.insert(u"MORVEK_LOCALE"_s, locale);
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(TESSARY_REPORT_PROGRAM), arguments);
+    EXPECT_TRUE(process.waitForFinished(30000));
+    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+const QString fixture = QStringLiteral(TESSARY_TEST_DATA_DIR "/windows_desktop.json");
+
+QString expectedReport(const AppStrings& strings)
+{
+    return ResultsView::plainTextReport(parseCollectorOutput(readCollectorOutput(fixture)),
+                                        strings) +
+           u'\n';
+}
+
+TEST(ReportCommand, PrintsASavedCollectorOutputInTheChosenLanguage)
+{
+    const ReportRun german = report({u"--input"_s, fixture, u"--locale"_s, u"de"_s}, u"ja"_s);
+    EXPECT_EQ(german.exitCode, 0) << german.err.toStdString();
+    EXPECT_EQ(german.out, expectedReport(AppStringsDe));
+
+    // The environment decides without the option; then the system locale; then English.
+    EXPECT_EQ(report({u"--input"_s, fixture}, u"ja_JP"_s).out, expectedReport(AppStringsJa));
+    EXPECT_EQ(report({u"--input"_s, fixture}, u"xx"_s).out, expectedReport(AppStringsEn));
+}
+
+TEST(ReportCommand, PrintsTheCollectorOutputThatWasRead)
+{
+    QTemporaryDir folder;
+    const QString saved = folder.filePath(u"saved.json"_s);
+    QFile file(saved);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("\xEF\xBB\xBF{\"os\":{\"caption\":\"\xC3\xA9\"}}");
+    file.close();
+    const ReportRun json = report({u"--json"_s, u"--input"_s, saved});
+    EXPECT_EQ(json.exitCode, 0);
+    EXPECT_EQ(json.out, u"{\"os\":{\"caption\":\"é\"}}\n"_s);
+}
+
+TEST(ReportCommand, RunsThisMachinesCollectorByDefault)
+{
+    const ReportRun run = report({}, u"en"_s);
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.startsWith(u"System\n  Operating system: "_s)) << run.out.toStdString();
+    EXPECT_TRUE(run.out.endsWith(u'\n'));
+    EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+}
+
+TEST(ReportCommand, FailsWithTheLoadsTextAndStatusOne)
+{
+    QTemporaryDir folder;
+    const QString empty = folder.filePath(u"empty.json"_s);
+    QFile(empty).open(QIODevice::WriteOnly);
+    const ReportRun unreadable = report({u"--input"_s, empty});
+    EXPECT_EQ(unreadable.exitCode, 1);
+    EXPECT_TRUE(unreadable.out.isEmpty());
+    EXPECT_TRUE(unreadable.err.startsWith(u"unreadable collector output: syntax error"_s))
+        << unreadable.err.toStdString();
+
+    const ReportRun missing = report({u"--input"_s, folder.filePath(u"missing.json"_s)});
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_TRUE(missing.err.startsWith(u"could not read"_s)) << missing.err.toStdString();
+}
+
+TEST(ReportCommand, RejectsUsageErrorsWithStatusTwo)
+{
+    for (const QStringList& arguments :
+         {QStringList{u"--locale"_s, u"xx"_s}, QStringList{u"--bogus"_s},
+          QStringList{u"extra"_s}, QStringList{u"--input"_s}}) {
+        const ReportRun run = report(arguments);
+        EXPECT_EQ(run.exitCode, 2) << arguments.join(u' ').toStdString();
+        EXPECT_TRUE(run.out.isEmpty());
+        EXPECT_FALSE(run.err.isEmpty());
+    }
+}
+
+TEST(ReportCommand, AnswersHelpAndVersion)
+{
+    const ReportRun version = report({u"--version"_s});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.out, u"tessary-report 0.1.0\n"_s);
+    const ReportRun help = report({u"--help"_s});
+    EXPECT_EQ(help.exitCode, 0);
+    for (const QString& option : {u"--locale"_s, u"--input"_s, u"--json"_s})
+        EXPECT_TRUE(help.out.contains(option)) << option.toStdString();
+}
+
+} // namespace
