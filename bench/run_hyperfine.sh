@@ -31,7 +31,8 @@ command -v hyperfine >/dev/null 2>&1 || {
 }
 
 scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT INT TERM
+trap 'rm -rf "$scratch"' EXIT
+trap 'exit 130' INT TERM
 
 # hyperfine splits each command like a shell would, so quote paths that may hold spaces.
 quote() {

@@ -3,8 +3,7 @@
 #include <QCoreApplication>
 #include <QLoggingCategory>
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tessary-report"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TESSARY_VERSION));

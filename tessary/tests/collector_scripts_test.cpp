@@ -1,5 +1,4 @@
 #include "logic/service/collector.h"
-
 #include "qt_printers.h"
 
 #include <QCryptographicHash>
@@ -14,23 +13,20 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QByteArray sourceFile(const QString& name)
-{
+QByteArray sourceFile(const QString& name) {
     QFile file(QStringLiteral(TESSARY_COLLECTORS_DIR "/") + name);
     EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
     return file.readAll();
 }
 
-TEST(CollectorScripts, EmbedTheScriptFilesByteForByte)
-{
+TEST(CollectorScripts, EmbedTheScriptFilesByteForByte) {
     for (const CollectorDescriptor& collector : {windowsCollector(), linuxCollector()}) {
         const QByteArray embedded(collector.script.data(), qsizetype(collector.script.size()));
         EXPECT_EQ(embedded, sourceFile(collector.scriptName)) << collector.scriptName.toStdString();
     }
 }
 
-TEST(CollectorScripts, WindowsScriptIsTheFixedText)
-{
+TEST(CollectorScripts, WindowsScriptIsTheFixedText) {
     const std::string_view script = windowsCollector().script;
     EXPECT_EQ(script.size(), 1630u);
     EXPECT_EQ(std::count(script.begin(), script.end(), '\n'), 22);
@@ -45,8 +41,7 @@ TEST(CollectorScripts, WindowsScriptIsTheFixedText)
               "866659d3696e2ac8c46b05d5c4b00ec2b2870f83cd05fc89d3f5839251adc091");
 }
 
-TEST(CollectorScripts, DescribeHowEachPlatformStartsItsCollector)
-{
+TEST(CollectorScripts, DescribeHowEachPlatformStartsItsCollector) {
     const CollectorDescriptor windows = windowsCollector();
     EXPECT_EQ(windows.program, u"powershell"_s);
     EXPECT_EQ(windows.leadingArguments,

@@ -1,8 +1,7 @@
 #include "l10n/app_strings.h"
 #include "logic/service/tessary_service.h"
-#include "ui/results_view/row_labels.h"
-
 #include "qt_printers.h"
+#include "ui/results_view/row_labels.h"
 
 #include <QFile>
 #include <QProcess>
@@ -21,8 +20,7 @@ struct ReportRun {
 };
 
 // Runs the installed-to-be command line program as a user would.
-ReportRun report(const QStringList& arguments, const QString& locale = {})
-{
+ReportRun report(const QStringList& arguments, const QString& locale = {}) {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(u"MORVEK_LOCALE"_s);
@@ -40,15 +38,13 @@ ReportRun report(const QStringList& arguments, const QString& locale = {})
 
 const QString fixture = QStringLiteral(TESSARY_TEST_DATA_DIR "/windows_desktop.json");
 
-QString expectedReport(const AppStrings& strings)
-{
+QString expectedReport(const AppStrings& strings) {
     return ResultsView::plainTextReport(parseCollectorOutput(readCollectorOutput(fixture)),
                                         strings) +
            u'\n';
 }
 
-TEST(ReportCommand, PrintsASavedCollectorOutputInTheChosenLanguage)
-{
+TEST(ReportCommand, PrintsASavedCollectorOutputInTheChosenLanguage) {
     const ReportRun german = report({u"--input"_s, fixture, u"--locale"_s, u"de"_s}, u"ja"_s);
     EXPECT_EQ(german.exitCode, 0) << german.err.toStdString();
     EXPECT_EQ(german.out, expectedReport(AppStringsDe));
@@ -58,8 +54,7 @@ TEST(ReportCommand, PrintsASavedCollectorOutputInTheChosenLanguage)
     EXPECT_EQ(report({u"--input"_s, fixture}, u"xx"_s).out, expectedReport(AppStringsEn));
 }
 
-TEST(ReportCommand, PrintsTheCollectorOutputThatWasRead)
-{
+TEST(ReportCommand, PrintsTheCollectorOutputThatWasRead) {
     QTemporaryDir folder;
     const QString saved = folder.filePath(u"saved.json"_s);
     QFile file(saved);
@@ -71,8 +66,7 @@ TEST(ReportCommand, PrintsTheCollectorOutputThatWasRead)
     EXPECT_EQ(json.out, u"{\"os\":{\"caption\":\"é\"}}\n"_s);
 }
 
-TEST(ReportCommand, RunsThisMachinesCollectorByDefault)
-{
+TEST(ReportCommand, RunsThisMachinesCollectorByDefault) {
     const ReportRun run = report({}, u"en"_s);
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_TRUE(run.out.startsWith(u"System\n  Operating system: "_s)) << run.out.toStdString();
@@ -80,8 +74,7 @@ TEST(ReportCommand, RunsThisMachinesCollectorByDefault)
     EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
 }
 
-TEST(ReportCommand, FailsWithTheLoadsTextAndStatusOne)
-{
+TEST(ReportCommand, FailsWithTheLoadsTextAndStatusOne) {
     QTemporaryDir folder;
     const QString empty = folder.filePath(u"empty.json"_s);
     QFile(empty).open(QIODevice::WriteOnly);
@@ -96,11 +89,10 @@ TEST(ReportCommand, FailsWithTheLoadsTextAndStatusOne)
     EXPECT_TRUE(missing.err.startsWith(u"could not read"_s)) << missing.err.toStdString();
 }
 
-TEST(ReportCommand, RejectsUsageErrorsWithStatusTwo)
-{
+TEST(ReportCommand, RejectsUsageErrorsWithStatusTwo) {
     for (const QStringList& arguments :
-         {QStringList{u"--locale"_s, u"xx"_s}, QStringList{u"--bogus"_s},
-          QStringList{u"extra"_s}, QStringList{u"--input"_s}}) {
+         {QStringList{u"--locale"_s, u"xx"_s}, QStringList{u"--bogus"_s}, QStringList{u"extra"_s},
+          QStringList{u"--input"_s}}) {
         const ReportRun run = report(arguments);
         EXPECT_EQ(run.exitCode, 2) << arguments.join(u' ').toStdString();
         EXPECT_TRUE(run.out.isEmpty());
@@ -108,8 +100,7 @@ TEST(ReportCommand, RejectsUsageErrorsWithStatusTwo)
     }
 }
 
-TEST(ReportCommand, AnswersHelpAndVersion)
-{
+TEST(ReportCommand, AnswersHelpAndVersion) {
     const ReportRun version = report({u"--version"_s});
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_EQ(version.out, u"tessary-report 0.1.0\n"_s);

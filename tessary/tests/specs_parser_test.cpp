@@ -207,14 +207,16 @@ TEST(ParseSpecsJson, FailsOnAnythingButAnObjectAndOnListsOfTheWrongType) {
 }
 
 TEST(ParseSpecsJson, ReportsSyntaxErrorsWithoutPositionOrExcerpt) {
-    for (const char16_t* text : {u"", u"{", u"{\"os\":}", u"{\"a\":tru}", u"{} x", u"\uFFFD"}) {
+    for (const char16_t* text : {u"", u"{", u"{\"os\":}", u"{\"a\":tru}", u"{} x", u"\uFFFD",
+                                 u"{\"disks\":[{\"size\":2e308}]}"}) {
         try {
             parseSpecsJson(text);
             ADD_FAILURE() << "no error for " << QString::fromUtf16(text).toStdString();
         } catch (const SpecsSyntaxError& error) {
             const std::string message = error.what();
-            EXPECT_EQ(message.rfind("syntax error", 0), 0u) << message;
-            for (const char* leak : {"json.exception", "line", "column", "last read", "tru"})
+            EXPECT_TRUE(message.starts_with("syntax error") || message == "number overflow")
+                << message;
+            for (const char* leak : {"json.exception", "line", "column", "last read", "tru", "308"})
                 EXPECT_EQ(message.find(leak), std::string::npos) << message;
         }
     }

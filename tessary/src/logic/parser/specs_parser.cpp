@@ -226,6 +226,9 @@ Json decode(QStringView text) {
         return Json::parse(text.toUtf8().toStdString());
     } catch (const Json::parse_error& error) {
         throw SpecsSyntaxError(syntaxDescription(error));
+    } catch (const Json::out_of_range&) {
+        // A number beyond the range of a double, such as 2e308; its text is not repeated.
+        throw SpecsSyntaxError("number overflow");
     }
 }
 

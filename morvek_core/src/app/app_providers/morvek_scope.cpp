@@ -1,0 +1,43 @@
+#include "app/app_providers/morvek_scope.h"
+
+#include "app/app_providers/morvek_shell_strings_provider.h"
+#include "services/settings/settings_service.h"
+
+MorvekScope::MorvekScope(Overrides overrides, QObject* parent)
+    : QObject(parent)
+    , _overrides(std::move(overrides)) {}
+
+MorvekScope::~MorvekScope() = default;
+
+const AppSpec& MorvekScope::appSpecProvider() const {
+    if (!_overrides.appSpec)
+        throw ProviderNotOverriddenError(
+            "appSpecProvider must be overridden by MorvekBootstrap.run");
+    return *_overrides.appSpec;
+}
+
+SettingsService& MorvekScope::settingsServiceProvider() const {
+    if (!_overrides.settingsService)
+        throw ProviderNotOverriddenError(
+            "settingsServiceProvider must be overridden by MorvekBootstrap.run");
+    return *_overrides.settingsService;
+}
+
+ThemeModeController& MorvekScope::themeModeProvider() {
+    if (!_themeMode)
+        _themeMode = std::make_unique<ThemeModeController>(settingsServiceProvider());
+    return *_themeMode;
+}
+
+MorvekLocaleController& MorvekScope::morvekLocaleProvider() {
+    if (!_locale)
+        _locale = std::make_unique<MorvekLocaleController>(*this, _overrides.localeSources);
+    return *_locale;
+}
+
+MorvekShellStringsProvider& MorvekScope::morvekShellStringsProvider() {
+    if (!_shellStrings)
+        _shellStrings = std::make_unique<MorvekShellStringsProvider>(morvekLocaleProvider(),
+                                                                     appSpecProvider().makerUrl);
+    return *_shellStrings;
+}

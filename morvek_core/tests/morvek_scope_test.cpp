@@ -1,0 +1,139 @@
+#include "app/app_providers/morvek_scope.h"
+#include "app/app_providers/morvek_shell_strings_provider.h"
+#include "memory_settings.h"
+#include "qt_printers.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const AppSpec testSpec{
+    u"tessary"_s, u"Tessary"_s, u"0.1.0"_s, u"Morvek"_s, u"https://maker.example"_s,
+    {1100, 760},  {680, 480}};
+
+// The four sources of the language, as a test sets them; counts the installer reads.
+struct Sources {
+    std::optional<QString> environment;
+    std::optional<QString> installer;
+    QString system = u"en_US"_s;
+    int installerReads = 0;
+
+    LocaleSources get() {
+        return {
+            .installerLanguage =
+                [this](const QString& appId) {
+                    EXPECT_EQ(appId, u"tessary"_s);
+                    ++installerReads;
+                    return installer;
+                },
+            .environment = [this] { return environment; },
+            .systemLocale = [this] { return system; },
+        };
+    }
+};
+
+MorvekScope scopeWith(std::shared_ptr<MemorySettings> settings, Sources& sources,
+                      std::optional<AppSpec> spec = testSpec) {
+    return MorvekScope({std::move(spec), std::move(settings), sources.get()});
+}
+
+TEST(MorvekScope, ValuesTheBootstrapDidNotProvideFailWithTheirNames) {
+    MorvekScope scope({std::nullopt, nullptr});
+    try {
+        scope.appSpecProvider();
+        ADD_FAILURE();
+    } catch (const ProviderNotOverriddenError& error) {
+        EXPECT_STREQ(error.what(), "appSpecProvider must be overridden by MorvekBootstrap.run");
+    }
+    try {
+        scope.themeModeProvider();
+        ADD_FAILURE();
+    } catch (const ProviderNotOverriddenError& error) {
+        EXPECT_STREQ(error.what(),
+                     "settingsServiceProvider must be overridden by MorvekBootstrap.run");
+    }
+}
+
+TEST(MorvekLocaleController, ResolvesFromEnvironmentSavedInstallerAndSystem) {
+    const struct {
+        std::optional<QString> environment;
+        std::optional<QString> saved;
+        std::optional<QString> installer;
+        QString system;
+        MorvekLocale expected;
+        QStringList writes; // what the first start saves
+        int installerReads;
+    } cases[] = {
+        {u"de"_s, u"ru"_s, {}, u"en_US"_s, MorvekLocale::de, {}, 0},
+        {u"xx"_s, u"ru"_s, {}, u"en_US"_s, MorvekLocale::ru, {}, 0},
+        {{}, {}, u"russian"_s, u"en_US"_s, MorvekLocale::ru, {u"locale=ru"_s}, 1},
+        {{}, {}, {}, u"pt-BR"_s, MorvekLocale::pt, {u"locale=pt"_s}, 1},
+        {{}, {}, {}, u"nb-NO"_s, MorvekLocale::en, {u"locale=en"_s}, 1},
+        {{}, {}, u"german"_s, u"ko_KR"_s, MorvekLocale::ko, {u"locale=ko"_s}, 1},
+        // The environment decides, and the first start still remembers it.
+        {u"ja"_s, {}, u"russian"_s, u"en_US"_s, MorvekLocale::ja, {u"locale=ja"_s}, 1},
+        // Something saved, even unrecognised, keeps the installer unread and is not corrected.
+        {{}, u"xx"_s, u"russian"_s, u"sv_SE"_s, MorvekLocale::sv, {}, 0},
+        {{}, u" zh_CN "_s, {}, u"en_US"_s, MorvekLocale::zh, {}, 0},
+    };
+    for (const auto& c : cases) {
+        auto settings = std::make_shared<MemorySettings>();
+        if (c.saved)
+            settings->setString(u"locale"_s, *c.saved);
+        settings->writes.clear();
+        Sources sources{c.environment, c.installer, c.system};
+        MorvekScope scope = scopeWith(settings, sources);
+        const std::string name =
+            c.system.toStdString() + " " + c.saved.value_or(u"-"_s).toStdString();
+        EXPECT_EQ(scope.morvekLocaleProvider().state(), c.expected) << name;
+        EXPECT_EQ(settings->writes, c.writes) << name;
+        EXPECT_EQ(sources.installerReads, c.installerReads) << name;
+    }
+}
+
+TEST(MorvekLocaleController, ReadsTheIdentityOnlyWhenNothingIsSaved) {
+    Sources sources;
+    auto saved = std::make_shared<MemorySettings>(
+        std::initializer_list<std::pair<QString, QString>>{{u"locale"_s, u"de"_s}});
+    MorvekScope withSaved = scopeWith(saved, sources, std::nullopt);
+    EXPECT_EQ(withSaved.morvekLocaleProvider().state(), MorvekLocale::de);
+
+    MorvekScope firstStart = scopeWith(std::make_shared<MemorySettings>(), sources, std::nullopt);
+    EXPECT_THROW(firstStart.morvekLocaleProvider(), ProviderNotOverriddenError);
+}
+
+TEST(MorvekLocaleController, SetChangesEveryTextInTheSameTurnAndSaves) {
+    auto settings = std::make_shared<MemorySettings>();
+    Sources sources;
+    MorvekScope scope = scopeWith(settings, sources);
+    MorvekShellStringsProvider& shell = scope.morvekShellStringsProvider();
+    EXPECT_EQ(shell.state(), morvekShellStringsFor(MorvekLocale::en, u"maker.example"));
+    QSignalSpy shellChanges(&shell, &MorvekShellStringsProvider::stateChanged);
+
+    scope.morvekLocaleProvider().set(MorvekLocale::ko);
+
+    EXPECT_EQ(scope.morvekLocaleProvider().state(), MorvekLocale::ko);
+    EXPECT_EQ(shellChanges.count(), 1); // delivered synchronously, before any event loop turn
+    EXPECT_EQ(shell.state(), morvekShellStringsFor(MorvekLocale::ko, u"maker.example"));
+    EXPECT_TRUE(shell.state().feedback.startsWith(u"maker.example"_s));
+    EXPECT_EQ(settings->writes, (QStringList{u"locale=en"_s, u"locale=ko"_s}));
+}
+
+TEST(MorvekScope, CreatesEachProviderOnceOnFirstUse) {
+    auto settings = std::make_shared<MemorySettings>(
+        std::initializer_list<std::pair<QString, QString>>{{u"themeMode"_s, u"dark"_s}});
+    Sources sources;
+    MorvekScope scope = scopeWith(settings, sources);
+    EXPECT_EQ(&scope.themeModeProvider(), &scope.themeModeProvider());
+    EXPECT_EQ(scope.themeModeProvider().state(), ThemeMode::dark);
+    EXPECT_EQ(&scope.morvekLocaleProvider(), &scope.morvekLocaleProvider());
+    EXPECT_EQ(sources.installerReads, 1);
+    EXPECT_EQ(&scope.appSpecProvider().id, &scope.appSpecProvider().id);
+    EXPECT_EQ(&scope.settingsServiceProvider(), settings.get());
+}
+
+} // namespace

@@ -1,0 +1,56 @@
+#include "di/tessary_controller.h"
+
+#include "logic/service/tessary_service.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The one shared loading state, published without copying.
+std::shared_ptr<const SpecsState> loadingState() {
+    static const std::shared_ptr<const SpecsState> state(std::shared_ptr<void>(),
+                                                         &SpecsState::loading());
+    return state;
+}
+
+// The inventory, or the failure's own text: a TessaryException's text is its message alone.
+QFuture<SpecsState> stateOf(QFuture<Tessary> load, QObject* context) {
+    return load.then(context, [](const Tessary& inventory) { return SpecsState::ready(inventory); })
+        .onFailed(context,
+                  [](const std::exception& error) {
+                      return SpecsState::failed(QString::fromUtf8(error.what()));
+                  })
+        .onFailed(context, [] { return SpecsState::failed(u"unknown error"_s); });
+}
+
+} // namespace
+
+TessaryController::TessaryController(std::function<const TessaryService&()> service,
+                                     QObject* parent)
+    : QObject(parent)
+    , _service(std::move(service))
+    , _state(loadingState()) {}
+
+QFuture<void> TessaryController::load() {
+    if (_running)
+        return *_running;
+    _publish(loadingState());
+    QFuture<Tessary> collection;
+    try {
+        collection = _service().load();
+    } catch (...) {
+        collection = QtFuture::makeExceptionalFuture<Tessary>(std::current_exception());
+    }
+    _running = stateOf(collection, this).then(this, [this](const SpecsState& state) {
+        _running.reset();
+        _publish(std::make_shared<const SpecsState>(state));
+    });
+    return *_running;
+}
+
+void TessaryController::_publish(std::shared_ptr<const SpecsState> state) {
+    if (state == _state)
+        return;
+    _state = std::move(state);
+    Q_EMIT stateChanged();
+}

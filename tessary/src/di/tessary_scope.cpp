@@ -1,0 +1,24 @@
+#include "di/tessary_scope.h"
+
+#include "app/app_providers/morvek_scope.h"
+
+TessaryScope::TessaryScope(MorvekScope& frame, std::shared_ptr<const TessaryService> service,
+                           QObject* parent)
+    : QObject(parent)
+    , _frame(frame)
+    , _service(std::move(service)) {}
+
+TessaryScope::~TessaryScope() = default;
+
+TessaryController& TessaryScope::tessaryProvider() {
+    if (!_controller)
+        _controller = std::make_unique<TessaryController>(
+            [this]() -> const TessaryService& { return tessaryServiceProvider(); });
+    return *_controller;
+}
+
+AppStringsProvider& TessaryScope::appStringsProvider() {
+    if (!_appStrings)
+        _appStrings = std::make_unique<AppStringsProvider>(_frame.morvekLocaleProvider());
+    return *_appStrings;
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "di/tessary_controller.h"
+#include "l10n/app_strings_provider.h"
+#include "logic/service/tessary_service.h"
+
+#include <QObject>
+
+#include <memory>
+
+class MorvekScope;
+
+// The application's providers, beside the frame's root scope: the collector service, the load
+// controller and the application's texts in the current language. Each is created on first use
+// and kept for the life of the scope.
+class TessaryScope : public QObject {
+    Q_OBJECT
+
+public:
+    explicit TessaryScope(
+        MorvekScope& frame,
+        std::shared_ptr<const TessaryService> service = std::make_shared<const TessaryService>(),
+        QObject* parent = nullptr);
+    ~TessaryScope() override;
+
+    const TessaryService& tessaryServiceProvider() const { return *_service; }
+    TessaryController& tessaryProvider();
+    AppStringsProvider& appStringsProvider();
+
+private:
+    MorvekScope& _frame;
+    std::shared_ptr<const TessaryService> _service;
+    std::unique_ptr<TessaryController> _controller;
+    std::unique_ptr<AppStringsProvider> _appStrings;
+};
