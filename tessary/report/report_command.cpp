@@ -1,9 +1,12 @@
 #include "report_command.h"
 
+#include "app/bootstrap/morvek_bootstrap.h"
 #include "app/locale/morvek_locale.h"
 #include "async/await_future.h"
 #include "l10n/app_strings.h"
 #include "logic/service/tessary_service.h"
+#include "services/settings/json_settings_service.h"
+#include "tessary_app_spec.h"
 #include "ui/results_view/row_labels.h"
 
 #include <QCommandLineParser>
@@ -41,6 +44,12 @@ QString supportedCodes() {
     for (const MorvekLocale locale : allMorvekLocales)
         codes << localeCode(locale);
     return codes.join(u", "_s);
+}
+
+// The language the app saved; only read, so that the app's own first start still happens.
+std::optional<QString> savedLocale() {
+    return JsonSettingsService::peekString(MorvekBootstrap::settingsDirectory(tessaryAppSpec()),
+                                           u"locale"_s);
 }
 
 // The collector output: from a saved file, or from running this platform's collector.
@@ -95,8 +104,8 @@ int runReportCommand(const QStringList& arguments) {
             return success;
         }
         const MorvekLocale language =
-            firstRecognisedLocale(
-                {chosen, environmentValue("MORVEK_LOCALE"), QLocale::system().name()})
+            firstRecognisedLocale({chosen, environmentValue("MORVEK_LOCALE"), savedLocale(),
+                                   QLocale::system().name()})
                 .value_or(MorvekLocale::en);
         write(stdout,
               ResultsView::plainTextReport(parseCollectorOutput(text), appStringsFor(language)) +

@@ -3,6 +3,7 @@
 #include "qt_printers.h"
 #include "ui/results_view/row_labels.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -20,7 +21,8 @@ struct ReportRun {
 };
 
 // Runs the installed-to-be command line program as a user would.
-ReportRun report(const QStringList& arguments, const QString& locale = {}) {
+ReportRun report(const QStringList& arguments, const QString& locale = {},
+                 const QString& dataDir = {}) {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(u"MORVEK_LOCALE"_s);
@@ -29,6 +31,9 @@ ReportRun report(const QStringList& arguments, const QString& locale = {}) {
     environment.remove(u"LC_MESSAGES"_s);
     if (!locale.isEmpty())
         environment.insert(u"MORVEK_LOCALE"_s, locale);
+    // Never the real user's settings: an empty folder unless the test gives one.
+    static const QTemporaryDir noSettings;
+    environment.insert(u"MORVEK_DATA_DIR"_s, dataDir.isEmpty() ? noSettings.path() : dataDir);
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral(TESSARY_REPORT_PROGRAM), arguments);
     EXPECT_TRUE(process.waitForFinished(30000));
@@ -52,6 +57,28 @@ TEST(ReportCommand, PrintsASavedCollectorOutputInTheChosenLanguage) {
     // The environment decides without the option; then the system locale; then English.
     EXPECT_EQ(report({u"--input"_s, fixture}, u"ja_JP"_s).out, expectedReport(AppStringsJa));
     EXPECT_EQ(report({u"--input"_s, fixture}, u"xx"_s).out, expectedReport(AppStringsEn));
+}
+
+TEST(ReportCommand, UsesTheLanguageTheAppSavedWithoutTouchingItsSettings) {
+    QTemporaryDir data;
+    const QString settings = data.filePath(u"tessary/settings.json"_s);
+    QDir().mkpath(data.filePath(u"tessary"_s));
+    QFile file(settings);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    const QByteArray saved = "{\n  \"locale\": \"ko\",\n  \"themeMode\": 1\n}";
+    file.write(saved);
+    file.close();
+
+    EXPECT_EQ(report({u"--input"_s, fixture}, {}, data.path()).out, expectedReport(AppStringsKo));
+    EXPECT_EQ(report({u"--input"_s, fixture}, u"fr"_s, data.path()).out,
+              expectedReport(AppStringsFr));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), saved);
+
+    // Nothing saved: nothing is created either.
+    QTemporaryDir empty;
+    EXPECT_EQ(report({u"--input"_s, fixture}, {}, empty.path()).exitCode, 0);
+    EXPECT_TRUE(QDir(empty.path()).isEmpty());
 }
 
 TEST(ReportCommand, PrintsTheCollectorOutputThatWasRead) {

@@ -37,6 +37,31 @@ void renameFile(const std::filesystem::path& from, const std::filesystem::path& 
     std::filesystem::rename(from, to);
 }
 
+QString settingsFileIn(const QString& directory) {
+    return directory + QDir::separator() + u"settings.json"_s;
+}
+
+// The settings file's object; an empty one when the file is missing or cannot be read as a JSON
+// object. The parser rejects text that is not valid UTF-8 as well as text that is not JSON;
+// either way the file stays as it is until the next write replaces it.
+nlohmann::ordered_json loadObject(const QString& file) {
+    QFile input(file);
+    if (!input.open(QIODevice::ReadOnly))
+        return nlohmann::ordered_json::object();
+    const QByteArray bytes = input.readAll();
+    if (input.error() != QFileDevice::NoError)
+        return nlohmann::ordered_json::object();
+    auto parsed = nlohmann::ordered_json::parse(bytes.cbegin(), bytes.cend(), nullptr, false);
+    return parsed.is_object() ? parsed : nlohmann::ordered_json::object();
+}
+
+std::optional<QString> textMember(const nlohmann::ordered_json& values, const QString& key) {
+    const auto found = values.find(key.toStdString());
+    if (found == values.end() || !found->is_string())
+        return std::nullopt;
+    return QString::fromStdString(found->get_ref<const std::string&>());
+}
+
 // The failure of an earlier write belongs to that write's caller, not to the next one.
 void awaitQuietly(QFuture<void> write) {
     try {
@@ -60,11 +85,7 @@ JsonSettingsService::~JsonSettingsService() {
 
 template <>
 std::optional<QString> JsonSettingsService::_get<QString>(const QString& key) const {
-    const nlohmann::ordered_json& values = _values->value;
-    const auto found = values.find(key.toStdString());
-    if (found == values.end() || !found->is_string())
-        return std::nullopt;
-    return QString::fromStdString(found->get_ref<const std::string&>());
+    return textMember(_values->value, key);
 }
 
 std::optional<QString> JsonSettingsService::getString(const QString& key) const {
@@ -77,21 +98,16 @@ QFuture<void> JsonSettingsService::setString(const QString& key, const QString& 
 
 QString JsonSettingsService::_join(const QString& directory) {
     std::filesystem::create_directories(toPath(directory));
-    return directory + QDir::separator() + u"settings.json"_s;
+    return settingsFileIn(directory);
 }
 
 void JsonSettingsService::_loadSync() {
-    QFile file(_file);
-    if (!file.open(QIODevice::ReadOnly))
-        return;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return;
-    // The parser rejects text that is not valid UTF-8 as well as text that is not JSON; either
-    // way the store starts empty and the file stays as it is until the next write replaces it.
-    auto parsed = nlohmann::ordered_json::parse(bytes.cbegin(), bytes.cend(), nullptr, false);
-    if (parsed.is_object())
-        _values->value = std::move(parsed);
+    _values->value = loadObject(_file);
+}
+
+std::optional<QString> JsonSettingsService::peekString(const QString& directory,
+                                                       const QString& key) {
+    return textMember(loadObject(settingsFileIn(directory)), key);
 }
 
 QFuture<void> JsonSettingsService::_set(const QString& key, Json value) {
