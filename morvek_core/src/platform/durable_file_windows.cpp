@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <windows.h>
 
 namespace {
@@ -24,6 +25,8 @@ public:
     }
 
     HANDLE get() const { return _handle; }
+    // Closes now, so that an error of the close itself is not lost.
+    bool close() { return ::CloseHandle(std::exchange(_handle, INVALID_HANDLE_VALUE)) != 0; }
 
 private:
     HANDLE _handle;
@@ -43,6 +46,6 @@ void writeFileDurably(const std::filesystem::path& path, std::string_view bytes)
             fail(path);
         bytes.remove_prefix(written);
     }
-    if (!::FlushFileBuffers(file.get()))
+    if (!::FlushFileBuffers(file.get()) || !file.close())
         fail(path);
 }

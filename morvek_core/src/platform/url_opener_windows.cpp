@@ -1,9 +1,7 @@
-#include "platform/url_opener.h"
-
-#include <QPromise>
+#include "platform/system_library_windows.h"
+#include "platform/url_opener_platform.h"
 
 #include <climits>
-#include <exception>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,34 +13,6 @@ namespace windows_shell {
 namespace {
 
 using ShellExecuteWFunction = HINSTANCE(WINAPI*)(HWND, LPCWSTR, LPCWSTR, LPCWSTR, LPCWSTR, INT);
-
-// A system library loaded for one call and released with it. Only the system folder is searched,
-// so that a planted DLL beside the executable or in the working folder is never loaded.
-class SystemLibrary {
-public:
-    explicit SystemLibrary(const wchar_t* name)
-        : _module(::LoadLibraryExW(name, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32)) {}
-    SystemLibrary(const SystemLibrary&) = delete;
-    SystemLibrary& operator=(const SystemLibrary&) = delete;
-    ~SystemLibrary() {
-        if (_module)
-            ::FreeLibrary(_module);
-    }
-
-    // The exported function `name` as `Function`, or null.
-    template <typename Function>
-    Function find(const char* name) const {
-        if (!_module)
-            return nullptr;
-        // Through the generic function pointer type, which converts to any other without a
-        // cast-function-type warning.
-        return reinterpret_cast<Function>(
-            reinterpret_cast<void (*)()>(::GetProcAddress(_module, name)));
-    }
-
-private:
-    HMODULE _module;
-};
 
 // UTF-8 for the error text; an unpaired surrogate becomes U+FFFD.
 std::string _utf8(std::wstring_view utf16) {
@@ -84,19 +54,9 @@ std::optional<std::string> openWithShell(const std::wstring& url) {
 
 } // namespace windows_shell
 
-using namespace Qt::StringLiterals;
-
-QFuture<void> openUrl(const QString& url) {
-    QPromise<void> promise;
-    promise.start();
-    try {
-        if (!isOpenableWebAddress(url))
-            throw OpenUrlError((u"not a web address: \""_s + url + u'"').toStdString());
-        if (const auto error = windows_shell::openWithShell(url.toStdWString()))
-            throw OpenUrlError(*error);
-    } catch (...) {
-        promise.setException(std::current_exception());
-    }
-    promise.finish();
-    return promise.future();
+std::optional<QString> openWithSystemHandler(const QString& url) {
+    const auto error = windows_shell::openWithShell(url.toStdWString());
+    if (!error)
+        return std::nullopt;
+    return QString::fromStdString(*error);
 }
