@@ -1,13 +1,22 @@
 # One helper per kind of target, so that every library and test is set up the same way.
 
+set(_morvek_warnings -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion)
+if(MORVEK_WARNINGS_AS_ERRORS)
+    list(APPEND _morvek_warnings -Werror)
+endif()
+
 function(_morvek_compile_options target)
-    target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wconversion
-                                             -Wno-sign-conversion)
-    if(MORVEK_WARNINGS_AS_ERRORS)
-        target_compile_options(${target} PRIVATE -Werror)
-    endif()
+    target_compile_options(${target} PRIVATE ${_morvek_warnings})
     target_compile_definitions(${target} PRIVATE QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII
                                                  QT_NO_KEYWORDS)
+endfunction()
+
+# morvek_source_warnings(<source>...)
+# Our warnings for single sources of a target whose other sources are generated (QML modules).
+function(morvek_source_warnings)
+    set_source_files_properties(${ARGN} PROPERTIES
+        COMPILE_OPTIONS "${_morvek_warnings}"
+        COMPILE_DEFINITIONS "QT_NO_CAST_FROM_ASCII;QT_NO_CAST_TO_ASCII;QT_NO_KEYWORDS")
 endfunction()
 
 # morvek_add_library(<target> ALIAS <ns::name> SOURCES ... [PUBLIC_LIBS ...] [PRIVATE_LIBS ...])

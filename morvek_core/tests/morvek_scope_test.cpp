@@ -38,11 +38,13 @@ struct Sources {
 
 MorvekScope scopeWith(std::shared_ptr<MemorySettings> settings, Sources& sources,
                       std::optional<AppSpec> spec = testSpec) {
-    return MorvekScope({std::move(spec), std::move(settings), sources.get()});
+    return MorvekScope({.appSpec = std::move(spec),
+                        .settingsService = std::move(settings),
+                        .localeSources = sources.get()});
 }
 
 TEST(MorvekScope, ValuesTheBootstrapDidNotProvideFailWithTheirNames) {
-    MorvekScope scope({std::nullopt, nullptr});
+    MorvekScope scope({.appSpec = std::nullopt, .settingsService = nullptr});
     try {
         scope.appSpecProvider();
         ADD_FAILURE();

@@ -132,7 +132,7 @@ TEST(TessaryScope, AppStringsFollowTheLanguageInTheSameTurn) {
     LocaleSources sources{.installerLanguage = [](const QString&) { return std::nullopt; },
                           .environment = [] { return std::nullopt; },
                           .systemLocale = [] { return u"en_US"_s; }};
-    MorvekScope frame({std::nullopt, settings, sources});
+    MorvekScope frame({.settingsService = settings, .localeSources = sources});
     TessaryScope scope(frame);
     AppStringsProvider& strings = scope.appStringsProvider();
     EXPECT_EQ(&strings.state(), &AppStringsDe);

@@ -1,13 +1,23 @@
 #include "app/app_providers/morvek_scope.h"
 
 #include "app/app_providers/morvek_shell_strings_provider.h"
+#include "platform/url_opener.h"
 #include "services/settings/settings_service.h"
+
+namespace {
+
+MorvekScope* rootScope = nullptr;
+
+} // namespace
 
 MorvekScope::MorvekScope(Overrides overrides, QObject* parent)
     : QObject(parent)
     , _overrides(std::move(overrides)) {}
 
-MorvekScope::~MorvekScope() = default;
+MorvekScope::~MorvekScope() {
+    if (rootScope == this)
+        rootScope = nullptr;
+}
 
 const AppSpec& MorvekScope::appSpecProvider() const {
     if (!_overrides.appSpec)
@@ -40,4 +50,16 @@ MorvekShellStringsProvider& MorvekScope::morvekShellStringsProvider() {
         _shellStrings = std::make_unique<MorvekShellStringsProvider>(morvekLocaleProvider(),
                                                                      appSpecProvider().makerUrl);
     return *_shellStrings;
+}
+
+QFuture<void> MorvekScope::openUrl(const QString& url) const {
+    return _overrides.urlOpener ? _overrides.urlOpener(url) : ::openUrl(url);
+}
+
+MorvekScope* MorvekScope::root() {
+    return rootScope;
+}
+
+void MorvekScope::setRoot(MorvekScope* scope) {
+    rootScope = scope;
 }

@@ -4,8 +4,10 @@
 #include "app/locale/morvek_locale_controller.h"
 #include "branding/app_spec.h"
 
+#include <QFuture>
 #include <QObject>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -28,9 +30,11 @@ class MorvekScope : public QObject {
 
 public:
     struct Overrides {
-        std::optional<AppSpec> appSpec;
-        std::shared_ptr<SettingsService> settingsService;
+        std::optional<AppSpec> appSpec = {};
+        std::shared_ptr<SettingsService> settingsService = {};
         LocaleSources localeSources = LocaleSources::system();
+        // Opens an address the frame built; the system's default handler unless a test replaces it.
+        std::function<QFuture<void>(const QString& url)> urlOpener = {};
     };
 
     explicit MorvekScope(Overrides overrides, QObject* parent = nullptr);
@@ -43,6 +47,12 @@ public:
     ThemeModeController& themeModeProvider();
     MorvekLocaleController& morvekLocaleProvider();
     MorvekShellStringsProvider& morvekShellStringsProvider();
+
+    QFuture<void> openUrl(const QString& url) const;
+
+    // The scope the views read from: the one the bootstrap (or a test) installed, or null.
+    static MorvekScope* root();
+    static void setRoot(MorvekScope* scope);
 
 private:
     Overrides _overrides;

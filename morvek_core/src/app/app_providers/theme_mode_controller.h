@@ -14,6 +14,8 @@ QString themeModeName(ThemeMode mode);
 // Holds the theme mode, loaded from the settings once and saved on every change.
 class ThemeModeController : public QObject {
     Q_OBJECT
+    // The stored name of the mode, for views.
+    Q_PROPERTY(QString mode READ modeName NOTIFY stateChanged FINAL)
 
 public:
     // Reads "themeMode": only "light" and "dark" are recognised; anything else follows the system.
@@ -21,6 +23,7 @@ public:
     explicit ThemeModeController(SettingsService& settings, QObject* parent = nullptr);
 
     ThemeMode state() const { return _state; }
+    QString modeName() const { return themeModeName(_state); }
 
     // Makes `mode` the state at once, then saves it; finishes when the store has written it.
     QFuture<void> set(ThemeMode mode);

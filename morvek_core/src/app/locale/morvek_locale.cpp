@@ -11,7 +11,8 @@ QString localeCode(MorvekLocale locale) {
         u"en"_s, u"ru"_s, u"id"_s, u"cs"_s, u"de"_s, u"es"_s, u"fr"_s, u"it"_s,
         u"nl"_s, u"pl"_s, u"pt"_s, u"sv"_s, u"tr"_s, u"zh"_s, u"ja"_s, u"ko"_s,
     };
-    return codes[static_cast<std::size_t>(locale)];
+    const auto index = static_cast<std::size_t>(locale);
+    return index < codes.size() ? codes[index] : QString();
 }
 
 QString toString(MorvekLocale locale) {

@@ -17,7 +17,7 @@ inline constexpr std::array allMorvekLocales{
     MorvekLocale::tr, MorvekLocale::zh, MorvekLocale::ja, MorvekLocale::ko,
 };
 
-// The two-letter code, e.g. "de".
+// The two-letter code, e.g. "de"; empty for a value that is not one of the sixteen.
 QString localeCode(MorvekLocale locale);
 
 // "MorvekLocale." followed by the code.

@@ -27,6 +27,8 @@ struct LocaleSources {
 // installer's choice and the system locale, remembered on the first start, changed by the user.
 class MorvekLocaleController : public QObject {
     Q_OBJECT
+    // The two-letter code of the language, for views.
+    Q_PROPERTY(QString code READ code NOTIFY stateChanged FINAL)
 
 public:
     // Resolves the initial language. The installer's language is read only when nothing is saved;
@@ -35,6 +37,7 @@ public:
                            QObject* parent = nullptr);
 
     MorvekLocale state() const { return _state; }
+    QString code() const { return localeCode(_state); }
 
     // Makes `locale` the state at once, then saves it; finishes when the store has written it.
     QFuture<void> set(MorvekLocale locale);

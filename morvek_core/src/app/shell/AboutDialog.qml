@@ -1,0 +1,107 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Templates as T
+import QtQuick.Layouts
+import Morvek.Core
+
+// The about dialog: the application, its version, the maker's legal line and link, and the
+// licences of what the program is built with. Built when opened, so the year is today's.
+Popup {
+    id: dialog
+
+    required property string tagline
+    required property string freeToUse
+    readonly property int year: new Date().getFullYear()
+
+    modal: true
+    focus: true
+    anchors.centerIn: T.Overlay.overlay
+    width: Math.min(420, (parent ? parent.width : 420) - 48)
+    padding: 24
+    background: Rectangle {
+        radius: 28
+        color: Frame.theme.surfaceContainerHigh
+    }
+    T.Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.32) }
+
+    contentItem: StackView {
+        id: pages
+        implicitHeight: currentItem ? currentItem.implicitHeight : 0
+        initialItem: aboutPage
+    }
+
+    Component {
+        id: aboutPage
+        ColumnLayout {
+            spacing: 8
+            Text {
+                objectName: "aboutTitle"
+                text: Frame.title
+                color: Frame.theme.onSurface
+                font.pixelSize: 24
+                Layout.fillWidth: true
+                elide: Text.ElideRight
+            }
+            Text {
+                objectName: "aboutVersion"
+                text: Frame.version
+                color: Frame.theme.onSurfaceVariant
+                font.pixelSize: 14
+            }
+            Text {
+                objectName: "aboutLegal"
+                Layout.topMargin: 12
+                Layout.fillWidth: true
+                text: "© " + dialog.year + " " + Frame.makerName + " — " + dialog.tagline
+                color: Frame.theme.onSurfaceVariant
+                font.pixelSize: 12
+                wrapMode: Text.Wrap
+            }
+            Text {
+                objectName: "aboutLink"
+                Layout.topMargin: 12
+                text: Frame.makerUrl
+                color: Frame.theme.primary
+                font.pixelSize: 14
+                font.underline: true
+                MouseArea {
+                    anchors.fill: parent
+                    cursorShape: Qt.PointingHandCursor
+                    onClicked: Frame.openAboutLink()
+                }
+            }
+            Text {
+                objectName: "aboutFreeToUse"
+                Layout.topMargin: 4
+                Layout.fillWidth: true
+                text: dialog.freeToUse
+                color: Frame.theme.onSurfaceVariant
+                font.pixelSize: 14
+                wrapMode: Text.Wrap
+            }
+            RowLayout {
+                Layout.topMargin: 16
+                Layout.alignment: Qt.AlignRight
+                spacing: 8
+                MorvekTextButton {
+                    objectName: "viewLicenses"
+                    text: Frame.viewLicenses
+                    onClicked: pages.push(licencesPage)
+                }
+                MorvekTextButton {
+                    objectName: "closeAbout"
+                    text: Frame.close
+                    onClicked: dialog.close()
+                }
+            }
+        }
+    }
+
+    Component {
+        id: licencesPage
+        LicencesPage {
+            onBack: pages.pop()
+        }
+    }
+}

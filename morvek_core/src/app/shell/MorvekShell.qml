@@ -1,0 +1,174 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Morvek.Core
+
+// The frame around every utility's content: a top bar with the logo, title, version, theme
+// switch, language menu and overflow menu; the content; and a footer that links to the maker.
+Item {
+    id: shell
+
+    // The content between the top bar and the footer.
+    default property alias body: bodyHolder.data
+    // True while content is scrolled under the top bar, which then casts a faint shadow.
+    property bool scrolledUnder: false
+
+    readonly property var strings: Frame.shellStrings
+    // The about dialog while it is open.
+    property AboutDialog aboutDialog: null
+
+    // The switch names the mode a press moves to.
+    readonly property var themeSwitch: ({
+        "system": { icon: "light_mode", tip: strings.switchToLight },
+        "light": { icon: "dark_mode", tip: strings.switchToDark },
+        "dark": { icon: "brightness_auto", tip: strings.switchToSystem }
+    })[Frame.themeMode.mode]
+
+    // Shows a transient message at the bottom of the content, above the footer.
+    function showMessage(message: string, milliseconds: int) {
+        snackbar.show(message, milliseconds);
+    }
+
+    Rectangle {
+        id: topBar
+        objectName: "topBar"
+        anchors { left: parent.left; right: parent.right; top: parent.top }
+        height: 56
+        color: Frame.theme.topBar
+        z: 1
+
+        RowLayout {
+            anchors.fill: parent
+            anchors.leftMargin: 16
+            anchors.rightMargin: 8
+            spacing: 10
+
+            MorvekLogo {
+                size: 26
+            }
+            Text {
+                id: title
+                objectName: "shellTitle"
+                text: Frame.title
+                color: Frame.theme.onSurface
+                font.pixelSize: 20
+                font.weight: Font.DemiBold
+                elide: Text.ElideRight
+                Layout.fillWidth: true
+                Layout.maximumWidth: implicitWidth
+                Layout.minimumWidth: 0
+            }
+            Text {
+                objectName: "shellVersion"
+                text: "v" + Frame.version
+                color: Frame.theme.outline
+                font.pixelSize: 12
+                Layout.alignment: Qt.AlignBaseline
+            }
+            Item {
+                Layout.fillWidth: true
+            }
+            MorvekIconButton {
+                objectName: "themeSwitch"
+                iconName: shell.themeSwitch.icon
+                toolTip: shell.themeSwitch.tip
+                onClicked: Frame.toggleThemeMode()
+            }
+            MorvekIconButton {
+                id: languageButton
+                objectName: "languageButton"
+                iconName: "language"
+                toolTip: shell.strings.languageTooltip
+                onClicked: languageMenu.open()
+
+                MorvekMenu {
+                    id: languageMenu
+                    objectName: "languageMenu"
+                    y: languageButton.height
+
+                    Repeater {
+                        model: Frame.localeCodes
+                        delegate: MorvekMenuItem {
+                            required property string modelData
+                            text: Frame.nativeName(modelData)
+                            checkable: true
+                            checked: Frame.locale.code === modelData
+                            // Choosing always sets, also the language already in force.
+                            onTriggered: Frame.chooseLocale(modelData)
+                        }
+                    }
+                }
+            }
+            MorvekIconButton {
+                id: overflowButton
+                objectName: "overflowButton"
+                iconName: "more_vert"
+                toolTip: Frame.moreOptions
+                onClicked: overflowMenu.open()
+
+                MorvekMenu {
+                    id: overflowMenu
+                    objectName: "overflowMenu"
+                    y: overflowButton.height
+
+                    MorvekMenuItem {
+                        objectName: "aboutEntry"
+                        text: shell.strings.about
+                        onTriggered: {
+                            shell.aboutDialog = aboutDialogComponent.createObject(shell);
+                            shell.aboutDialog.open();
+                        }
+                    }
+                }
+            }
+        }
+        Rectangle {
+            anchors { left: parent.left; right: parent.right; top: parent.bottom }
+            height: 3
+            visible: shell.scrolledUnder
+            gradient: Gradient {
+                GradientStop { position: 0; color: Qt.rgba(0, 0, 0, Frame.dark ? 0.3 : 0.12) }
+                GradientStop { position: 1; color: "transparent" }
+            }
+        }
+    }
+
+    Item {
+        id: bodyHolder
+        objectName: "shellBody"
+        anchors { left: parent.left; right: parent.right; top: topBar.bottom; bottom: footer.top }
+    }
+
+    MorvekSnackbar {
+        id: snackbar
+        objectName: "snackbar"
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: footer.top
+        anchors.bottomMargin: 12
+        z: 2
+    }
+
+    FooterBar {
+        id: footer
+        objectName: "footer"
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+        makerName: Frame.makerName
+        tagline: shell.strings.tagline
+        feedbackLabel: shell.strings.feedback
+        url: Frame.feedbackUrl
+        onActivated: Frame.openFeedback()
+    }
+
+    Component {
+        id: aboutDialogComponent
+        AboutDialog {
+            tagline: shell.strings.tagline
+            freeToUse: shell.strings.freeToUse
+            onClosed: {
+                shell.aboutDialog = null;
+                destroy();
+            }
+        }
+    }
+}

@@ -1,0 +1,35 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Morvek.Core
+
+// A menu entry; a checkable one shows a check mark while it is checked.
+MenuItem {
+    id: item
+
+    implicitHeight: 40
+    font.pixelSize: 14
+    indicator: null
+    contentItem: RowLayout {
+        spacing: 12
+        MorvekIcon {
+            visible: item.checkable
+            opacity: item.checked ? 1 : 0
+            name: "check"
+            size: 18
+            color: Frame.theme.primary
+        }
+        Text {
+            text: item.text
+            font: item.font
+            color: Frame.theme.onSurface
+            elide: Text.ElideRight
+            Layout.fillWidth: true
+        }
+    }
+    background: Rectangle {
+        radius: 6
+        color: Frame.theme.onSurface
+        opacity: item.highlighted ? 0.08 : 0
+    }
+}

@@ -1,0 +1,50 @@
+#include "ui/theme/morvek_theme.h"
+
+#include "ui/theme/color/color_scheme.h"
+
+namespace {
+
+QColor rgb(std::uint32_t argb) {
+    return QColor::fromRgba(argb);
+}
+
+} // namespace
+
+MorvekTheme::MorvekTheme(bool dark, const ColorScheme& scheme)
+    : _dark(dark)
+    , _primary(rgb(scheme.primary))
+    , _onPrimary(rgb(scheme.onPrimary))
+    , _secondary(rgb(scheme.secondary))
+    , _secondaryContainer(rgb(scheme.secondaryContainer))
+    , _onSecondaryContainer(rgb(scheme.onSecondaryContainer))
+    , _tertiary(rgb(scheme.tertiary))
+    , _error(rgb(scheme.error))
+    , _surface(rgb(scheme.surface))
+    , _onSurface(rgb(scheme.onSurface))
+    , _onSurfaceVariant(rgb(scheme.onSurfaceVariant))
+    , _surfaceContainerLowest(rgb(scheme.surfaceContainerLowest))
+    , _surfaceContainerLow(rgb(scheme.surfaceContainerLow))
+    , _surfaceContainer(rgb(scheme.surfaceContainer))
+    , _surfaceContainerHigh(rgb(scheme.surfaceContainerHigh))
+    , _inverseSurface(rgb(scheme.inverseSurface))
+    , _inverseOnSurface(rgb(scheme.inverseOnSurface))
+    , _outline(rgb(scheme.outline))
+    , _outlineVariant(rgb(scheme.outlineVariant)) {}
+
+std::unique_ptr<MorvekTheme> MorvekTheme::_base(bool dark) {
+    return std::unique_ptr<MorvekTheme>(new MorvekTheme(dark, tonalSpotScheme(seed, dark)));
+}
+
+std::unique_ptr<MorvekTheme> MorvekTheme::light() {
+    return _base(false);
+}
+
+std::unique_ptr<MorvekTheme> MorvekTheme::dark() {
+    return _base(true);
+}
+
+QColor MorvekTheme::cardBorder() const {
+    QColor border = _outlineVariant;
+    border.setAlphaF(0.5f);
+    return border;
+}

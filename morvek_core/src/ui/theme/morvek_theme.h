@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QColor>
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+
+struct ColorScheme;
+
+// One of the two looks that all of the maker's utilities share: the colour scheme generated from
+// the maker's seed colour for one brightness, and the handful of shapes the components use.
+class MorvekTheme : public QObject {
+    Q_OBJECT
+    QML_ANONYMOUS
+
+    Q_PROPERTY(bool dark READ isDark CONSTANT FINAL)
+    // Scheme roles the components use.
+    Q_PROPERTY(QColor primary MEMBER _primary CONSTANT FINAL)
+    Q_PROPERTY(QColor onPrimary MEMBER _onPrimary CONSTANT FINAL)
+    Q_PROPERTY(QColor secondary MEMBER _secondary CONSTANT FINAL)
+    Q_PROPERTY(QColor secondaryContainer MEMBER _secondaryContainer CONSTANT FINAL)
+    Q_PROPERTY(QColor onSecondaryContainer MEMBER _onSecondaryContainer CONSTANT FINAL)
+    Q_PROPERTY(QColor tertiary MEMBER _tertiary CONSTANT FINAL)
+    Q_PROPERTY(QColor error MEMBER _error CONSTANT FINAL)
+    Q_PROPERTY(QColor surface MEMBER _surface CONSTANT FINAL)
+    Q_PROPERTY(QColor onSurface MEMBER _onSurface CONSTANT FINAL)
+    Q_PROPERTY(QColor onSurfaceVariant MEMBER _onSurfaceVariant CONSTANT FINAL)
+    Q_PROPERTY(QColor surfaceContainerLowest MEMBER _surfaceContainerLowest CONSTANT FINAL)
+    Q_PROPERTY(QColor surfaceContainerLow MEMBER _surfaceContainerLow CONSTANT FINAL)
+    Q_PROPERTY(QColor surfaceContainer MEMBER _surfaceContainer CONSTANT FINAL)
+    Q_PROPERTY(QColor surfaceContainerHigh MEMBER _surfaceContainerHigh CONSTANT FINAL)
+    Q_PROPERTY(QColor inverseSurface MEMBER _inverseSurface CONSTANT FINAL)
+    Q_PROPERTY(QColor inverseOnSurface MEMBER _inverseOnSurface CONSTANT FINAL)
+    Q_PROPERTY(QColor outline MEMBER _outline CONSTANT FINAL)
+    Q_PROPERTY(QColor outlineVariant MEMBER _outlineVariant CONSTANT FINAL)
+    // Component settings.
+    Q_PROPERTY(QColor pageBackground MEMBER _surfaceContainerLowest CONSTANT FINAL)
+    Q_PROPERTY(QColor topBar MEMBER _surface CONSTANT FINAL)
+    Q_PROPERTY(QColor cardFill MEMBER _surfaceContainerLow CONSTANT FINAL)
+    Q_PROPERTY(QColor cardBorder READ cardBorder CONSTANT FINAL)
+    Q_PROPERTY(qreal cardRadius READ cardRadius CONSTANT FINAL)
+    Q_PROPERTY(qreal cardBorderWidth READ cardBorderWidth CONSTANT FINAL)
+    Q_PROPERTY(qreal buttonRadius READ buttonRadius CONSTANT FINAL)
+    Q_PROPERTY(qreal fieldRadius READ fieldRadius CONSTANT FINAL)
+    Q_PROPERTY(qreal dividerSpace READ dividerSpace CONSTANT FINAL)
+    Q_PROPERTY(qreal scrolledTopBarElevation READ scrolledTopBarElevation CONSTANT FINAL)
+
+public:
+    // The maker's seed colour.
+    static constexpr std::uint32_t seed = 0xFF3D5AFE;
+
+    static std::unique_ptr<MorvekTheme> light();
+    static std::unique_ptr<MorvekTheme> dark();
+
+    bool isDark() const { return _dark; }
+    // The outline variant at half opacity: a faint edge on the card fill.
+    QColor cardBorder() const;
+    static constexpr qreal cardRadius() { return 12; }
+    static constexpr qreal cardBorderWidth() { return 1; }
+    static constexpr qreal buttonRadius() { return 10; }
+    static constexpr qreal fieldRadius() { return 10; }
+    static constexpr qreal dividerSpace() { return 1; }
+    static constexpr qreal scrolledTopBarElevation() { return 1; }
+
+private:
+    MorvekTheme(bool dark, const ColorScheme& scheme);
+    static std::unique_ptr<MorvekTheme> _base(bool dark);
+
+    bool _dark;
+    QColor _primary, _onPrimary, _secondary, _secondaryContainer, _onSecondaryContainer, _tertiary,
+        _error, _surface, _onSurface, _onSurfaceVariant, _surfaceContainerLowest,
+        _surfaceContainerLow, _surfaceContainer, _surfaceContainerHigh, _inverseSurface,
+        _inverseOnSurface, _outline, _outlineVariant;
+};

@@ -1,0 +1,75 @@
+#include "app/app_providers/morvek_scope.h"
+#include "branding/app_spec.h"
+#include "memory_settings.h"
+
+#include <QQmlEngine>
+#include <QtQml/qqmlextensionplugin.h>
+#include <QtQuickTest/quicktest.h>
+
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(Morvek_CorePlugin)
+
+using namespace Qt::StringLiterals;
+
+// What the views did outside themselves: the addresses they opened and the settings they saved.
+class Probe : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QStringList openedUrls MEMBER openedUrls NOTIFY changed)
+    Q_PROPERTY(QStringList settingsWrites READ settingsWrites NOTIFY changed)
+
+public:
+    QStringList settingsWrites() const { return settings->writes; }
+
+    QStringList openedUrls;
+    std::shared_ptr<MemorySettings> settings = std::make_shared<MemorySettings>(
+        std::initializer_list<std::pair<QString, QString>>{{u"locale"_s, u"en"_s}});
+
+Q_SIGNALS:
+    void changed();
+};
+
+// Each test file gets a root scope of its own: English, following the system's light theme, a
+// maker at https://maker.example, and links recorded instead of opened.
+class Setup : public QObject {
+    Q_OBJECT
+
+public Q_SLOTS:
+    void qmlEngineAvailable(QQmlEngine* engine) {
+        _probe = new Probe;
+        _scope = std::make_unique<MorvekScope>(MorvekScope::Overrides{
+            .appSpec = AppSpec{u"tessary"_s,
+                               u"Tessary"_s,
+                               u"0.1.0"_s,
+                               u"Morvek"_s,
+                               u"https://maker.example"_s,
+                               {1100, 760},
+                               {680, 480}},
+            .settingsService = _probe->settings,
+            .localeSources = {.installerLanguage = [](const QString&) { return std::nullopt; },
+                              .environment = [] { return std::nullopt; },
+                              .systemLocale = [] { return u"en_US"_s; }},
+            .urlOpener =
+                [probe = _probe](const QString& url) {
+                    probe->openedUrls << url;
+                    Q_EMIT probe->changed();
+                    return QtFuture::makeReadyFuture();
+                },
+        });
+        MorvekScope::setRoot(_scope.get());
+        connect(&_scope->morvekLocaleProvider(), &MorvekLocaleController::stateChanged, _probe,
+                &Probe::changed);
+        qmlRegisterSingletonInstance("MorvekTest", 1, 0, "Probe", _probe);
+        engine->addImportPath(QStringLiteral(MORVEK_QML_IMPORT_PATH));
+    }
+
+    void cleanupTestCase() { _scope.reset(); }
+
+private:
+    Probe* _probe = nullptr;
+    std::unique_ptr<MorvekScope> _scope;
+};
+
+QUICK_TEST_MAIN_WITH_SETUP(morvek_core_qml, Setup)
+
+#include "qml_test_setup.moc"

@@ -1,0 +1,267 @@
+#include "platform/system_theme_linux.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtDBus/QDBusConnection>
+#include <QtDBus/QDBusContext>
+#include <QtDBus/QDBusMessage>
+#include <QtDBus/QDBusPendingCallWatcher>
+#include <QtDBus/QDBusVariant>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString portalService = u"org.freedesktop.portal.Desktop"_s;
+const QString portalPath = u"/org/freedesktop/portal/desktop"_s;
+const QString appearance = u"org.freedesktop.appearance"_s;
+const QString colorScheme = u"color-scheme"_s;
+
+// A bus daemon of the test's own. It starts no services on demand, so only the fake portal can
+// ever answer, whatever is installed on the machine.
+class PrivateBus {
+public:
+    PrivateBus() {
+        if (!_dir.isValid())
+            return;
+        const QString config = _dir.filePath(u"bus.conf"_s);
+        QFile file(config);
+        if (!file.open(QIODevice::WriteOnly))
+            return;
+        file.write(uR"(<busconfig>
+  <type>session</type>
+  <listen>unix:dir=%1</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+)"_s.arg(_dir.path())
+                       .toUtf8());
+        file.close();
+        _daemon.start(u"dbus-daemon"_s,
+                      {u"--config-file="_s + config, u"--print-address"_s, u"--nofork"_s});
+        while (!_daemon.canReadLine() && _daemon.waitForReadyRead(10'000)) {
+        }
+        address = QString::fromUtf8(_daemon.readLine()).trimmed();
+    }
+    ~PrivateBus() {
+        _daemon.terminate();
+        _daemon.waitForFinished();
+    }
+
+    // Empty when the daemon did not start.
+    QString address;
+
+private:
+    QTemporaryDir _dir;
+    QProcess _daemon;
+};
+
+// Stands in for the desktop portal's settings: holds one colour scheme and announces changes.
+// The D-Bus method names are the portal's.
+class FakePortal : public QObject, protected QDBusContext {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.Settings")
+
+public:
+    uint scheme = 0;
+    // An older portal has Read only.
+    bool hasReadOne = true;
+    // Keeps answers back until answerHeld().
+    bool holdAnswers = false;
+    std::optional<QDBusMessage> held;
+    // Colour schemes handed out, by either method.
+    int answers = 0;
+
+    void announce(const QString& nameSpace, const QString& key, uint value) {
+        Q_EMIT SettingChanged(nameSpace, key, QDBusVariant(value));
+    }
+
+    void answerHeld(const QDBusConnection& bus) {
+        bus.send(held->createReply(QVariant::fromValue(QDBusVariant(scheme))));
+        held.reset();
+    }
+
+public Q_SLOTS:
+    QDBusVariant Read(const QString& nameSpace, const QString& key) {
+        // The value inside one more variant: the shape Read has always had.
+        return QDBusVariant(QVariant::fromValue(_value(nameSpace, key)));
+    }
+
+    QDBusVariant ReadOne(const QString& nameSpace, const QString& key) {
+        if (!hasReadOne) {
+            sendErrorReply(QDBusError::UnknownMethod, u"No such method"_s);
+            return {};
+        }
+        return _value(nameSpace, key);
+    }
+
+Q_SIGNALS:
+    void SettingChanged(const QString& nameSpace, const QString& key, const QDBusVariant& value);
+
+private:
+    QDBusVariant _value(const QString& nameSpace, const QString& key) {
+        if (nameSpace != appearance || key != colorScheme) {
+            sendErrorReply(u"org.freedesktop.portal.Error.NotFound"_s, u"no such setting"_s);
+            return {};
+        }
+        if (holdAnswers) {
+            setDelayedReply(true);
+            held = message();
+            return {};
+        }
+        ++answers;
+        return QDBusVariant(scheme);
+    }
+};
+
+class SystemThemePortal : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_FALSE(_daemon.address.isEmpty()) << "dbus-daemon did not start";
+        portalBus.emplace(QDBusConnection::connectToBus(_daemon.address, _portalName));
+        themeBus.emplace(QDBusConnection::connectToBus(_daemon.address, _themeName));
+        ASSERT_TRUE(portalBus->isConnected() && themeBus->isConnected());
+        ASSERT_TRUE(portalBus->registerObject(portalPath, &portal,
+                                              QDBusConnection::ExportAllSlots |
+                                                  QDBusConnection::ExportAllSignals));
+        ASSERT_TRUE(portalBus->registerService(portalService));
+    }
+
+    void TearDown() override {
+        portalBus.reset();
+        themeBus.reset();
+        QDBusConnection::disconnectFromBus(_portalName);
+        QDBusConnection::disconnectFromBus(_themeName);
+    }
+
+    // Returns once the theme has handled everything the portal sent before: one sender's
+    // messages arrive in order, and Qt hands them on in order. The portal answers the ping at
+    // once, though, ahead of calls that are still waiting for its slots: see awaitAnswers.
+    void settle() {
+        QDBusPendingCallWatcher ping(themeBus->asyncCall(QDBusMessage::createMethodCall(
+            portalService, portalPath, u"org.freedesktop.DBus.Peer"_s, u"Ping"_s)));
+        QSignalSpy done(&ping, &QDBusPendingCallWatcher::finished);
+        ASSERT_TRUE(done.wait());
+    }
+
+    // Returns once the portal has handed out `count` colour schemes in all and the theme has
+    // handled them.
+    void awaitAnswers(int count) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return portal.answers == count; }));
+        settle();
+    }
+
+    FakePortal portal;
+    std::optional<QDBusConnection> portalBus;
+    std::optional<QDBusConnection> themeBus;
+
+private:
+    const QString _portalName = u"system-theme-test-portal"_s;
+    const QString _themeName = u"system-theme-test-theme"_s;
+    PrivateBus _daemon;
+};
+
+TEST_F(SystemThemePortal, StartsLightThenTakesThePortalsAnswer) {
+    const struct {
+        uint scheme;
+        bool hasReadOne;
+        bool dark;
+    } cases[] = {
+        {1, true, true},  {0, true, false},  {2, true, false},
+        {1, false, true}, {2, false, false}, {7, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "scheme " << c.scheme << ", ReadOne " << c.hasReadOne);
+        portal.scheme = c.scheme;
+        portal.hasReadOne = c.hasReadOne;
+        const int answersBefore = portal.answers;
+        PortalSystemTheme theme(*themeBus);
+        QSignalSpy changes(&theme, &SystemTheme::darkChanged);
+        EXPECT_FALSE(theme.isDark());
+        awaitAnswers(answersBefore + 1);
+        EXPECT_EQ(theme.isDark(), c.dark);
+        EXPECT_EQ(changes.count(), c.dark ? 1 : 0);
+    }
+}
+
+TEST_F(SystemThemePortal, FollowsChangesAndSignalsOnlyRealOnes) {
+    PortalSystemTheme theme(*themeBus);
+    awaitAnswers(1);
+    QSignalSpy changes(&theme, &SystemTheme::darkChanged);
+    for (const uint scheme : {1u, 1u, 2u, 0u, 1u}) {
+        portal.announce(appearance, colorScheme, scheme);
+        settle();
+        EXPECT_EQ(theme.isDark(), scheme == 1) << "scheme " << scheme;
+    }
+    std::vector<bool> signalled;
+    for (const QList<QVariant>& change : changes)
+        signalled.push_back(change.at(0).toBool());
+    EXPECT_EQ(signalled, (std::vector<bool>{true, false, true}));
+}
+
+TEST_F(SystemThemePortal, IgnoresOtherSettings) {
+    portal.scheme = 1;
+    PortalSystemTheme theme(*themeBus);
+    awaitAnswers(1);
+    ASSERT_TRUE(theme.isDark());
+    QSignalSpy changes(&theme, &SystemTheme::darkChanged);
+    // Both would read as light if they were taken for the colour scheme.
+    portal.announce(appearance, u"contrast"_s, 0);
+    portal.announce(u"org.gnome.desktop.interface"_s, colorScheme, 0);
+    settle();
+    EXPECT_TRUE(theme.isDark());
+    EXPECT_EQ(changes.count(), 0);
+}
+
+TEST_F(SystemThemePortal, NeverWaitsForTheAnswer) {
+    portal.scheme = 1;
+    portal.holdAnswers = true;
+    PortalSystemTheme theme(*themeBus);
+    QSignalSpy changes(&theme, &SystemTheme::darkChanged);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return portal.held.has_value(); }));
+    EXPECT_FALSE(theme.isDark());
+    portal.answerHeld(*portalBus);
+    ASSERT_TRUE(changes.wait());
+    EXPECT_TRUE(theme.isDark());
+}
+
+TEST_F(SystemThemePortal, IsLightWithoutAPortal) {
+    ASSERT_TRUE(portalBus->unregisterService(portalService));
+    {
+        PortalSystemTheme theme(*themeBus);
+        QSignalSpy changes(&theme, &SystemTheme::darkChanged);
+        settle();
+        EXPECT_FALSE(theme.isDark());
+        EXPECT_EQ(changes.count(), 0);
+    }
+    // No bus at all: nothing to ask, and nothing to wait for.
+    const QString name = u"system-theme-test-nowhere"_s;
+    {
+        const QDBusConnection nowhere =
+            QDBusConnection::connectToBus(u"unix:path=/nonexistent/bus"_s, name);
+        ASSERT_FALSE(nowhere.isConnected());
+        PortalSystemTheme theme(nowhere);
+        QSignalSpy changes(&theme, &SystemTheme::darkChanged);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(theme.isDark());
+        EXPECT_EQ(changes.count(), 0);
+    }
+    QDBusConnection::disconnectFromBus(name);
+}
+
+} // namespace
+
+#include "system_theme_test.moc"
