@@ -2,13 +2,22 @@
 
 #include "app/app_providers/morvek_scope.h"
 
+namespace {
+
+TessaryScope* rootScope = nullptr;
+
+} // namespace
+
 TessaryScope::TessaryScope(MorvekScope& frame, std::shared_ptr<const TessaryService> service,
                            QObject* parent)
     : QObject(parent)
     , _frame(frame)
     , _service(std::move(service)) {}
 
-TessaryScope::~TessaryScope() = default;
+TessaryScope::~TessaryScope() {
+    if (rootScope == this)
+        rootScope = nullptr;
+}
 
 TessaryController& TessaryScope::tessaryProvider() {
     if (!_controller)
@@ -21,4 +30,12 @@ AppStringsProvider& TessaryScope::appStringsProvider() {
     if (!_appStrings)
         _appStrings = std::make_unique<AppStringsProvider>(_frame.morvekLocaleProvider());
     return *_appStrings;
+}
+
+TessaryScope* TessaryScope::root() {
+    return rootScope;
+}
+
+void TessaryScope::setRoot(TessaryScope* scope) {
+    rootScope = scope;
 }

@@ -27,6 +27,10 @@ public:
     TessaryController& tessaryProvider();
     AppStringsProvider& appStringsProvider();
 
+    // The scope the views read from: the one the start-up (or a test) installed, or null.
+    static TessaryScope* root();
+    static void setRoot(TessaryScope* scope);
+
 private:
     MorvekScope& _frame;
     std::shared_ptr<const TessaryService> _service;

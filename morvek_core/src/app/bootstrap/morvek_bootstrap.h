@@ -4,9 +4,30 @@
 
 #include <QString>
 
+#include <functional>
+
+class MorvekScope;
+namespace engine {
+struct EntryContext;
+}
+
+// The application's home view, by its QML module and type.
+struct MorvekHome {
+    QString module;
+    QString type;
+};
+
 // The frame's start-up.
 class MorvekBootstrap {
 public:
+    // Starts the application inside the engine's view: prepares the window through the window
+    // manager (failures there are ignored), opens the settings store in settingsDirectory(),
+    // installs the root scope with the identity and the store, lets `extend` add the
+    // application's own providers, and shows MorvekApp with `home`. Throws only when the settings
+    // folder cannot be created or the views cannot be built.
+    static void run(const AppSpec& spec, const engine::EntryContext& context,
+                    const MorvekHome& home, const std::function<void(MorvekScope&)>& extend = {});
+
     // The folder that holds the application's settings: MORVEK_DATA_DIR when it is set and not
     // empty, otherwise the maker's folder in the user's configuration folder; then the
     // application's id. Creates nothing.

@@ -1,0 +1,162 @@
+#include "engine/embedding.h"
+#include "engine/plugin_registry.h"
+
+#include <QGuiApplication>
+#include <QLibrary>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QTimer>
+
+#include <map>
+#include <memory>
+
+namespace engine {
+
+struct PluginRegistrar {
+    Engine* engine;
+    QString name;
+};
+
+struct Engine {
+    Project project;
+    QQuickView* view = nullptr;
+    QObject plugins;
+    std::map<QString, std::unique_ptr<PluginRegistrar>> registrars;
+};
+
+struct ViewController {
+    std::unique_ptr<Engine> engine;
+    std::unique_ptr<QQuickView> view;
+    // Kept for the life of the view; never unloaded, since the types it registered live on.
+    std::unique_ptr<QLibrary> application;
+    std::vector<QByteArray> arguments;
+    std::vector<const char*> argv;
+};
+
+namespace {
+
+// Runs the application's entry point on the event loop, after the host has registered its
+// plug-ins (which it does right after the view exists).
+void startApplication(ViewController* controller, EntryPoint entry) {
+    for (const std::string& argument : controller->engine->project.arguments)
+        controller->arguments.emplace_back(QByteArray::fromStdString(argument));
+    for (const QByteArray& argument : controller->arguments)
+        controller->argv.push_back(argument.constData());
+    controller->argv.push_back(nullptr);
+    QTimer::singleShot(0, controller->view.get(), [controller, entry] {
+        const EntryContext context{
+            .qmlEngine = controller->view->engine(),
+            .window = controller->view.get(),
+            .plugins = &controller->engine->plugins,
+            .argc = static_cast<int>(controller->arguments.size()),
+            .argv = controller->argv.data(),
+        };
+        if (const int status = entry(&context); status != 0)
+            qWarning("the application's entry point returned %d", status);
+    });
+}
+
+} // namespace
+
+Engine* createEngine(const Project& project) {
+    if (!QGuiApplication::instance())
+        return nullptr;
+    auto* engine = new Engine;
+    engine->project = project;
+    engine->plugins.setObjectName(QStringLiteral("plugins"));
+    return engine;
+}
+
+ViewController* createViewController(int width, int height, Engine* engine) {
+    if (!engine)
+        return nullptr;
+    auto controller = std::make_unique<ViewController>();
+    controller->engine.reset(engine);
+    controller->application =
+        std::make_unique<QLibrary>(QString::fromStdString(engine->project.applicationLibraryPath));
+    if (!controller->application->load())
+        return nullptr;
+    const std::string name =
+        engine->project.entrypoint.empty() ? defaultEntryPoint : engine->project.entrypoint;
+    const auto entry = reinterpret_cast<EntryPoint>(controller->application->resolve(name.c_str()));
+    if (!entry)
+        return nullptr;
+    controller->view = std::make_unique<QQuickView>();
+    controller->view->setResizeMode(QQuickView::SizeRootObjectToView);
+    controller->view->setColor(Qt::transparent);
+    // The host's sizes are physical pixels; the view works in logical ones.
+    const qreal ratio = controller->view->devicePixelRatio();
+    controller->view->resize(qRound(width / ratio), qRound(height / ratio));
+    // Where the application library's QML modules keep their files among its resources.
+    controller->view->engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
+    engine->view = controller->view.get();
+    startApplication(controller.get(), entry);
+    return controller.release();
+}
+
+Engine* engineOf(ViewController* controller) {
+    return controller ? controller->engine.get() : nullptr;
+}
+
+std::uintptr_t nativeWindowOf(ViewController* controller) {
+    return reinterpret_cast<std::uintptr_t>(static_cast<QWindow*>(controller->view.get()));
+}
+
+PluginRegistrar* registrarFor(Engine* engine, const char* name) {
+    const QString key = QString::fromUtf8(name);
+    auto& registrar = engine->registrars[key];
+    if (!registrar)
+        registrar = std::make_unique<PluginRegistrar>(PluginRegistrar{engine, key});
+    return registrar.get();
+}
+
+void setNextFrameCallback(Engine* engine, void (*callback)(void*), void* context) {
+    QQuickView* view = engine->view;
+    if (!view)
+        return;
+    // A hidden window presents no frames here; its first frame comes when its content exists,
+    // so that is when a hidden view counts as ready to be shown.
+    auto fired = std::make_shared<bool>(false);
+    auto fire = [fired, callback, context] {
+        if (std::exchange(*fired, true))
+            return;
+        callback(context);
+    };
+    QObject::connect(view, &QQuickWindow::frameSwapped, view, fire, Qt::SingleShotConnection);
+    QObject::connect(view->contentItem(), &QQuickItem::childrenChanged, view, fire,
+                     Qt::SingleShotConnection);
+}
+
+void forceRedraw(ViewController* controller) {
+    controller->view->update();
+}
+
+bool handleTopLevelMessage(ViewController*, std::uintptr_t, unsigned, std::uintptr_t, std::intptr_t,
+                           std::intptr_t*) {
+    // Qt's windows receive their own messages; nothing arrives here for it to take first.
+    return false;
+}
+
+void reloadSystemFonts(Engine*) {
+    // Qt's platform integration re-reads the font list itself when the system announces a change.
+}
+
+void destroyViewController(ViewController* controller) {
+    delete controller;
+}
+
+QQuickWindow* windowOf(PluginRegistrar* registrar) {
+    return registrar->engine->view;
+}
+
+void publish(PluginRegistrar* registrar, QObject* plugin) {
+    plugin->setObjectName(registrar->name);
+    plugin->setParent(&registrar->engine->plugins);
+}
+
+QObject* publishedPlugin(PluginRegistrar* registrar, const QString& name) {
+    return registrar->engine->plugins.findChild<QObject*>(name, Qt::FindDirectChildrenOnly);
+}
+
+} // namespace engine

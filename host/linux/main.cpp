@@ -1,0 +1,61 @@
+// The Linux host: the same start-up as the Windows host, on Qt's own top-level window. It opens
+// the engine's view hidden, registers the plug-ins, shows the window at the first frame and runs
+// the event loop until the window is closed.
+
+#include "engine/embedding.h"
+#include "screen_retriever.h"
+#include "window_manager.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QWindow>
+
+namespace {
+
+// The project in the data folder beside the executable, wherever the program is started from.
+engine::Project projectBeside(const QString& executableFolder, const QStringList& arguments) {
+    const QDir data(QDir(executableFolder).filePath(QStringLiteral("data")));
+    engine::Project project{
+        .assetsPath = data.filePath(QStringLiteral("ui_assets")).toStdString(),
+        .icuDataPath = data.filePath(QStringLiteral("icudtl.dat")).toStdString(),
+        .applicationLibraryPath = data.filePath(QStringLiteral("app.so")).toStdString(),
+        .entrypoint = {},
+        .arguments = {},
+    };
+    for (const QString& argument : arguments.mid(1))
+        project.arguments.push_back(argument.toStdString());
+    return project;
+}
+
+void registerPlugins(engine::Engine* engine) {
+    screenRetrieverRegister(engine::registrarFor(engine, "screen_retriever"));
+    windowManagerRegister(engine::registrarFor(engine, "window_manager"));
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("tessary"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("tessary"));
+
+    const engine::Project project =
+        projectBeside(QCoreApplication::applicationDirPath(), QCoreApplication::arguments());
+    engine::ViewController* controller =
+        engine::createViewController(1280, 720, engine::createEngine(project));
+    if (!controller)
+        return 1;
+    engine::Engine* engine = engine::engineOf(controller);
+    registerPlugins(engine);
+
+    auto* window = reinterpret_cast<QWindow*>(engine::nativeWindowOf(controller));
+    window->setTitle(QStringLiteral("tessary"));
+    window->setPosition(10, 10);
+    engine::setNextFrameCallback(
+        engine, [](void* shown) { static_cast<QWindow*>(shown)->show(); }, window);
+    engine::forceRedraw(controller);
+
+    const int status = app.exec();
+    engine::destroyViewController(controller);
+    return status;
+}

@@ -1,0 +1,127 @@
+// Starts the installed program as a user would, on the X display the test runs under, and checks
+// what the user sees and what the program leaves behind.
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace {
+
+struct DisplayCloser {
+    void operator()(Display* display) const { XCloseDisplay(display); }
+};
+using DisplayPtr = std::unique_ptr<Display, DisplayCloser>;
+
+std::optional<std::string> windowName(Display* display, Window window) {
+    char* name = nullptr;
+    if (!XFetchName(display, window, &name) || !name)
+        return std::nullopt;
+    std::string text(name);
+    XFree(name);
+    return text;
+}
+
+// A mapped top-level window titled `title`, or nothing.
+std::optional<Window> findWindow(Display* display, const std::string& title) {
+    Window root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count))
+        return std::nullopt;
+    std::optional<Window> found;
+    for (unsigned i = 0; i < count && !found; ++i) {
+        XWindowAttributes attributes;
+        if (windowName(display, children[i]) == title &&
+            XGetWindowAttributes(display, children[i], &attributes) &&
+            attributes.map_state == IsViewable)
+            found = children[i];
+    }
+    XFree(children);
+    return found;
+}
+
+// Asks the window to close the way a window manager's close button does.
+void requestClose(Display* display, Window window) {
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display, window, False, NoEventMask, &event);
+    XFlush(display);
+}
+
+template <typename Condition>
+bool waitUntil(Condition condition, int milliseconds) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!condition()) {
+        if (clock.elapsed() > milliseconds)
+            return false;
+        QThread::msleep(20);
+    }
+    return true;
+}
+
+TEST(InstalledProgram, OpensItsWindowSavesTheLanguageAndClosesCleanly) {
+    DisplayPtr display(XOpenDisplay(nullptr));
+    ASSERT_TRUE(display) << "no X display; run under xvfb-run";
+
+    QTemporaryDir data;
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("MORVEK_DATA_DIR"), data.path());
+    environment.insert(QStringLiteral("MORVEK_LOCALE"), QStringLiteral("ja"));
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    program.setProcessEnvironment(environment);
+    program.setProcessChannelMode(QProcess::ForwardedChannels);
+    // Started from elsewhere: the program finds its data folder beside itself.
+    program.setWorkingDirectory(QDir::tempPath());
+    program.start(QStringLiteral(TESSARY_INSTALLED_PROGRAM), {});
+    ASSERT_TRUE(program.waitForStarted());
+
+    std::optional<Window> window;
+    ASSERT_TRUE(waitUntil([&] { return (window = findWindow(display.get(), "Tessary")); }, 20000))
+        << "no window titled Tessary appeared";
+
+    XWindowAttributes attributes;
+    ASSERT_TRUE(XGetWindowAttributes(display.get(), *window, &attributes));
+    EXPECT_EQ(attributes.width, 1100);
+    EXPECT_EQ(attributes.height, 760);
+    XSizeHints hints{};
+    long supplied = 0;
+    ASSERT_TRUE(XGetWMNormalHints(display.get(), *window, &hints, &supplied));
+    EXPECT_TRUE(hints.flags & PMinSize);
+    EXPECT_EQ(hints.min_width, 680);
+    EXPECT_EQ(hints.min_height, 480);
+
+    const QString settings = data.filePath(QStringLiteral("tessary/settings.json"));
+    const QByteArray expected = "{\n  \"locale\": \"ja\"\n}";
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            QFile file(settings);
+            return file.open(QIODevice::ReadOnly) && file.readAll() == expected;
+        },
+        10000))
+        << "settings.json does not hold exactly the saved language";
+
+    requestClose(display.get(), *window);
+    ASSERT_TRUE(program.waitForFinished(15000));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0);
+}
+
+} // namespace

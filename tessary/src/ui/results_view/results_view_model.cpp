@@ -1,0 +1,58 @@
+#include "ui/results_view/results_view_model.h"
+
+#include "di/tessary_scope.h"
+#include "ui/results_view/row_labels.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+#include <stdexcept>
+
+using namespace Qt::StringLiterals;
+
+ResultsViewModel::ResultsViewModel(TessaryScope& scope, QObject* parent)
+    : QObject(parent)
+    , _scope(scope)
+    , _strings(scope.appStringsProvider())
+    , _sections(scope.tessaryProvider(), scope.appStringsProvider()) {
+    connect(&scope.tessaryProvider(), &TessaryController::stateChanged, this,
+            &ResultsViewModel::stateChanged);
+}
+
+ResultsViewModel* ResultsViewModel::create(QQmlEngine*, QJSEngine*) {
+    TessaryScope* scope = TessaryScope::root();
+    if (!scope)
+        throw std::logic_error("the views were started without the application's scope");
+    return new ResultsViewModel(*scope);
+}
+
+QString ResultsViewModel::phase() const {
+    switch (_scope.tessaryProvider().state().phase()) {
+    case SpecsPhase::loading:
+        return u"loading"_s;
+    case SpecsPhase::ready:
+        return u"ready"_s;
+    case SpecsPhase::failed:
+        return u"failed"_s;
+    }
+    Q_UNREACHABLE();
+    return {};
+}
+
+QString ResultsViewModel::error() const {
+    return _scope.tessaryProvider().state().error().value_or(QString());
+}
+
+void ResultsViewModel::load() {
+    _scope.tessaryProvider().load();
+}
+
+QString ResultsViewModel::copyReport() {
+    // One read of each, kept for the whole copy.
+    const AppStrings& strings = _scope.appStringsProvider().state();
+    const std::optional<Tessary> inventory = _scope.tessaryProvider().state().inventory();
+    if (!inventory)
+        return {};
+    QGuiApplication::clipboard()->setText(ResultsView::plainTextReport(*inventory, strings));
+    return strings.copied.toString();
+}

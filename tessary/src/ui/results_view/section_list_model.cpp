@@ -1,0 +1,99 @@
+#include "ui/results_view/section_list_model.h"
+
+#include "di/tessary_controller.h"
+#include "l10n/app_strings_provider.h"
+#include "ui/results_view/row_labels.h"
+
+#include <QVariantMap>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString kindName(SpecSectionKind kind) {
+    switch (kind) {
+    case SpecSectionKind::system:
+        return u"system"_s;
+    case SpecSectionKind::cpu:
+        return u"cpu"_s;
+    case SpecSectionKind::memory:
+        return u"memory"_s;
+    case SpecSectionKind::graphics:
+        return u"graphics"_s;
+    case SpecSectionKind::storage:
+        return u"storage"_s;
+    case SpecSectionKind::board:
+        return u"board"_s;
+    case SpecSectionKind::bios:
+        return u"bios"_s;
+    }
+    Q_UNREACHABLE();
+    return {};
+}
+
+} // namespace
+
+SectionListModel::SectionListModel(TessaryController& controller, AppStringsProvider& strings,
+                                   QObject* parent)
+    : QAbstractListModel(parent)
+    , _controller(controller)
+    , _strings(strings)
+    , _inventory(controller.state().inventory()) {
+    connect(&controller, &TessaryController::stateChanged, this, &SectionListModel::_takeInventory);
+    connect(&strings, &AppStringsProvider::stateChanged, this, &SectionListModel::_relabel);
+}
+
+int SectionListModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(_sections().size());
+}
+
+QVariant SectionListModel::data(const QModelIndex& index, int role) const {
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return {};
+    const SpecSection& section = _sections()[std::size_t(index.row())];
+    const AppStrings& strings = _strings.state();
+    switch (role) {
+    case KindRole:
+        return kindName(section.kind);
+    case TitleRole:
+        return ResultsView::_sectionTitle(strings, section.kind);
+    case RowsRole: {
+        const LabelFor labelFor = [&](const QString& code) {
+            return ResultsView::_codeLabel(strings, code);
+        };
+        QVariantList rows;
+        rows.reserve(qsizetype(section.rows.size()));
+        for (const SpecRow& row : section.rows)
+            rows.append(QVariantMap{{u"label"_s, row.displayLabel(labelFor)},
+                                    {u"value"_s, row.displayValue(strings.freeWord)}});
+        return rows;
+    }
+    default:
+        return {};
+    }
+}
+
+QHash<int, QByteArray> SectionListModel::roleNames() const {
+    return {{KindRole, "kind"}, {TitleRole, "title"}, {RowsRole, "rows"}};
+}
+
+const std::vector<SpecSection>& SectionListModel::_sections() const {
+    static const std::vector<SpecSection> none;
+    return _inventory ? _inventory->sections() : none;
+}
+
+void SectionListModel::_takeInventory() {
+    const std::optional<Tessary>& published = _controller.state().inventory();
+    // Copies of one inventory share its sections: the same sections need no new cards.
+    if (published.has_value() == _inventory.has_value() &&
+        (!published || &published->sections() == &_inventory->sections()))
+        return;
+    beginResetModel();
+    _inventory = published;
+    endResetModel();
+}
+
+void SectionListModel::_relabel() {
+    if (rowCount() > 0)
+        Q_EMIT dataChanged(index(0), index(rowCount() - 1), {TitleRole, RowsRole});
+}

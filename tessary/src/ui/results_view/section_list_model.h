@@ -1,0 +1,39 @@
+#pragma once
+
+#include "logic/models/tessary.h"
+
+#include <QAbstractListModel>
+#include <QtQml/qqmlregistration.h>
+
+#include <optional>
+
+class AppStringsProvider;
+class TessaryController;
+
+// The sections of the inventory on show, one entry per card, labelled in the language in force.
+// Roles: `kind` (the section kind's name, such as "graphics"), `title`, and `rows`, a list of
+// { label, value } with the display label and the untrimmed display value of each row. A change
+// of language re-labels the entries in place; the inventory is not read again.
+class SectionListModel : public QAbstractListModel {
+    Q_OBJECT
+    QML_ANONYMOUS
+
+public:
+    enum Role { KindRole = Qt::UserRole + 1, TitleRole, RowsRole };
+
+    SectionListModel(TessaryController& controller, AppStringsProvider& strings,
+                     QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+private:
+    const std::vector<SpecSection>& _sections() const;
+    void _takeInventory();
+    void _relabel();
+
+    TessaryController& _controller;
+    AppStringsProvider& _strings;
+    std::optional<Tessary> _inventory;
+};

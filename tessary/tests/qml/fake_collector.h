@@ -1,0 +1,40 @@
+#pragma once
+
+#include "logic/service/tessary_service.h"
+
+#include <QObject>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <string>
+
+// A collector for the view tests and the render tool: a small sh script run by the real service
+// in a temporary folder and steered through files beside it. A run writes the JSON given last,
+// or exits 1 without output when there is none, and waits first while the collector is held.
+class FakeCollector : public QObject {
+    Q_OBJECT
+
+public:
+    FakeCollector();
+    ~FakeCollector() override;
+
+    // A service that runs this collector; it must not outlive the collector.
+    std::shared_ptr<const TessaryService> service() const;
+
+    Q_INVOKABLE void respondWith(const QString& json);
+    Q_INVOKABLE void respondWithFile(const QString& path);
+    Q_INVOKABLE void failWithoutOutput();
+    // Runs from now on wait until release(); one already waiting goes on at release().
+    Q_INVOKABLE void hold();
+    Q_INVOKABLE void release();
+    // Whether a load has written the script yet, which it does before it starts the process.
+    Q_INVOKABLE bool loadStarted() const;
+    // Processes started so far.
+    Q_INVOKABLE int runs() const;
+
+private:
+    QString _file(const QString& name) const;
+
+    QTemporaryDir _folder;
+    std::string _script;
+};

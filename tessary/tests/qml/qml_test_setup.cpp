@@ -1,0 +1,92 @@
+#include "app/app_providers/morvek_scope.h"
+#include "branding/app_spec.h"
+#include "di/tessary_scope.h"
+#include "fake_collector.h"
+#include "memory_settings.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QQmlEngine>
+#include <QtQml/qqmlextensionplugin.h>
+#include <QtQuickTest/quicktest.h>
+
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(Morvek_CorePlugin)
+Q_IMPORT_QML_PLUGIN(TessaryPlugin)
+
+using namespace Qt::StringLiterals;
+
+// The system clipboard as the tests read it; the offscreen platform keeps it in the process.
+class Clipboard : public QObject {
+    Q_OBJECT
+
+public:
+    Q_INVOKABLE QString text() const { return QGuiApplication::clipboard()->text(); }
+    Q_INVOKABLE void setText(const QString& text) { QGuiApplication::clipboard()->setText(text); }
+};
+
+// Gives the fake collector the fixtures by name.
+class Collector : public FakeCollector {
+    Q_OBJECT
+
+public:
+    Q_INVOKABLE void respondWithFixture(const QString& name) {
+        respondWithFile(QStringLiteral(TESSARY_TEST_DATA_DIR) + u'/' + name);
+    }
+};
+
+// Each test file gets scopes of its own: English saved, the light theme of a system without a
+// portal, links recorded instead of opened, and a collector that fails until a test says
+// otherwise.
+class Setup : public QObject {
+    Q_OBJECT
+
+public Q_SLOTS:
+    void qmlEngineAvailable(QQmlEngine* engine) {
+        _collector = std::make_unique<Collector>();
+        _frame =
+            std::make_unique<MorvekScope>(MorvekScope::Overrides{
+                .appSpec = AppSpec{u"tessary"_s,
+                                   u"Tessary"_s,
+                                   u"0.1.0"_s,
+                                   u"Morvek"_s,
+                                   u"https://maker.example"_s,
+                                   {1100, 760},
+                                   {680, 480}},
+                .settingsService = std::make_shared<MemorySettings>(
+                    std::initializer_list<std::pair<QString, QString>>{{u"locale"_s, u"en"_s}}),
+                .localeSources = {.installerLanguage = [](const QString&) { return std::nullopt; },
+                                  .environment = [] { return std::nullopt; },
+                                  .systemLocale = [] { return u"en_US"_s; }},
+                .urlOpener =
+                    [this](const QString& url) {
+                        _openedUrls << url;
+                        return QtFuture::makeReadyFuture();
+                    },
+            });
+        MorvekScope::setRoot(_frame.get());
+        _scope = std::make_unique<TessaryScope>(*_frame, _collector->service());
+        TessaryScope::setRoot(_scope.get());
+        qmlRegisterSingletonInstance("TessaryTest", 1, 0, "Collector", _collector.get());
+        qmlRegisterSingletonInstance("TessaryTest", 1, 0, "Clipboard", &_clipboard);
+        engine->addImportPath(QStringLiteral(TESSARY_QML_IMPORT_PATH));
+    }
+
+    void cleanupTestCase() {
+        _scope.reset();
+        _frame.reset();
+        _collector.reset();
+    }
+
+private:
+    QStringList _openedUrls;
+    Clipboard _clipboard;
+    std::unique_ptr<Collector> _collector;
+    std::unique_ptr<MorvekScope> _frame;
+    std::unique_ptr<TessaryScope> _scope;
+};
+
+QUICK_TEST_MAIN_WITH_SETUP(tessary_qml, Setup)
+
+#include "qml_test_setup.moc"

@@ -1,0 +1,97 @@
+// Renders the home screen over a collector's output to a PNG, for looking at it without a display:
+//   tessary_home_render <collector.json | --linux | --loading> <locale code> <light|dark> <out.png>
+//                       [width height]
+// "--linux" runs the real collector of this machine; "--loading" captures a load that never ends.
+#include "app/app_providers/morvek_scope.h"
+#include "di/tessary_scope.h"
+#include "fake_collector.h"
+#include "memory_settings.h"
+#include "tessary_app_spec.h"
+
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QTimer>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <cstdio>
+
+Q_IMPORT_QML_PLUGIN(Morvek_CorePlugin)
+Q_IMPORT_QML_PLUGIN(TessaryPlugin)
+
+using namespace Qt::StringLiterals;
+
+int main(int argc, char** argv) {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() != 5 && args.size() != 7) {
+        std::fprintf(stderr,
+                     "usage: %s <collector.json|--linux|--loading> <locale> <light|dark> <out.png> "
+                     "[width height]\n",
+                     argv[0]);
+        return 2;
+    }
+    const QSize size =
+        args.size() == 7 ? QSize(args[5].toInt(), args[6].toInt()) : QSize(1100, 760);
+
+    FakeCollector fake;
+    std::shared_ptr<const TessaryService> service;
+    const bool loading = args[1] == u"--loading";
+    if (args[1] == u"--linux") {
+        service = std::make_shared<const TessaryService>(linuxCollector());
+    } else if (loading) {
+        fake.hold();
+        service = fake.service();
+    } else {
+        fake.respondWithFile(args[1]);
+        service = fake.service();
+    }
+    auto settings =
+        std::make_shared<MemorySettings>(std::initializer_list<std::pair<QString, QString>>{
+            {u"locale"_s, args[2]}, {u"themeMode"_s, args[3]}});
+    MorvekScope frame({.appSpec = tessaryAppSpec(), .settingsService = settings});
+    MorvekScope::setRoot(&frame);
+    TessaryScope scope(frame, service);
+    TessaryScope::setRoot(&scope);
+
+    QQuickView view;
+    view.engine()->addImportPath(QStringLiteral(TESSARY_QML_IMPORT_PATH));
+    view.resize(size);
+    QQmlComponent component(view.engine());
+    component.setData(R"(
+        import QtQuick
+        import Morvek.Core
+        import Tessary
+        MorvekApp {
+            anchors.fill: parent
+            home: Component { TessaryHome {} }
+        })",
+                      QUrl());
+    auto* root = qobject_cast<QQuickItem*>(component.create());
+    if (!root) {
+        std::fprintf(stderr, "%s\n", qUtf8Printable(component.errorString()));
+        return 1;
+    }
+    root->setParentItem(view.contentItem());
+    view.show();
+
+    const auto capture = [&] {
+        const bool saved = view.grabWindow().save(args[4]);
+        app.exit(saved ? 0 : 1);
+    };
+    // Once the load has ended (or, for the loading view, once it runs), give the views a moment
+    // to settle, then capture.
+    if (loading)
+        QTimer::singleShot(600, &app, capture);
+    QObject::connect(&scope.tessaryProvider(), &TessaryController::stateChanged, &app, [&] {
+        if (scope.tessaryProvider().state().phase() != SpecsPhase::loading)
+            QTimer::singleShot(400, &app, capture);
+    });
+    const int status = app.exec();
+    fake.release();
+    return status;
+}

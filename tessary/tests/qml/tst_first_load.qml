@@ -1,0 +1,71 @@
+import QtQuick
+import QtTest
+import Tessary
+import TessaryTest
+import "items.js" as Items
+
+// The first load: queued by the area's set-up, shown while it runs, then the cards.
+Item {
+    id: root
+    width: 1100
+    height: 760
+
+    Component {
+        id: homeComponent
+        TessaryHome {
+            anchors.fill: parent
+        }
+    }
+
+    Component {
+        id: areaComponent
+        ResultsArea {
+            anchors.fill: parent
+        }
+    }
+
+    TestCase {
+        name: "FirstLoad"
+        when: windowShown
+
+        function test_setUpQueuesOneLoadThenShowsTheCards() {
+            Collector.hold();
+            Collector.respondWithFixture("windows_desktop.json");
+            const home = createTemporaryObject(homeComponent, root);
+
+            // Set up, not yet loading: the load waits for the end of this turn.
+            compare(Results.phase, "loading");
+            verify(!Collector.loadStarted());
+            verify(Items.find(home, "loadingView").visible);
+            compare(Items.find(home, "loadingText").text, "Reading the system information…");
+
+            tryVerify(() => Collector.runs() === 1);
+            verify(Items.find(home, "loadingView").visible);
+            Collector.release();
+            tryCompare(Results, "phase", "ready", 10000);
+            verify(!Items.find(home, "loadingView").visible);
+            compare(Items.find(home, "copyAllButton").text, "Copy all");
+
+            const cards = Items.cards(home);
+            compare(cards.map(card => card.title),
+                    ["System", "Processor", "Memory", "Graphics", "Motherboard", "BIOS", "Storage"]);
+            compare(cards[0].labels, ["Operating system", "Build", "Architecture"]);
+            compare(cards[0].values, ["Microsoft Windows 11 Pro", "22631", "64-bit"]);
+            compare(cards[1].labels, ["Model", "Cores", "Threads", "Clock speed"]);
+            compare(cards[1].values[0], "AMD Ryzen 7 5800X 8-Core Processor");
+            // Disks by their model, volumes by their letter with the untrimmed free-space phrase.
+            compare(cards[6].labels, ["Samsung SSD 980 PRO 1TB", "ST2000DM008-2FR102", "C:", "D:"]);
+            compare(cards[6].values[2], "999.6 GB · free 411.9 GB");
+
+            // An area set up again over the finished load shows it and starts nothing, also past
+            // the turn in which a queued load would have run.
+            home.destroy();
+            const area = createTemporaryObject(areaComponent, root);
+            verify(Items.find(area, "resultsList").visible);
+            wait(0);
+            wait(0);
+            compare(Results.phase, "ready");
+            compare(Collector.runs(), 1);
+        }
+    }
+}
