@@ -8,6 +8,8 @@
 
 #include <QDir>
 #include <QGuiApplication>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
 #include <QWindow>
 
 namespace {
@@ -27,6 +29,17 @@ engine::Project projectBeside(const QString& executableFolder, const QStringList
     return project;
 }
 
+// Without a GPU, OpenGL here is a software rasteriser that costs more time and memory than Qt
+// Quick's own software renderer does for a window of static cards; the user's choice in
+// QT_QUICK_BACKEND still wins.
+void chooseRenderer() {
+    if (qEnvironmentVariableIsSet("QT_QUICK_BACKEND"))
+        return;
+    const QDir devices(QStringLiteral("/dev/dri"));
+    if (devices.entryList({QStringLiteral("renderD*")}, QDir::System).isEmpty())
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+}
+
 void registerPlugins(engine::Engine* engine) {
     screenRetrieverRegister(engine::registrarFor(engine, "screen_retriever"));
     windowManagerRegister(engine::registrarFor(engine, "window_manager"));
@@ -36,6 +49,7 @@ void registerPlugins(engine::Engine* engine) {
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
+    chooseRenderer();
     QGuiApplication::setApplicationName(QStringLiteral("tessary"));
     QGuiApplication::setDesktopFileName(QStringLiteral("tessary"));
 

@@ -6,6 +6,9 @@
 #include "engine/plugin_registry.h"
 #include "tessary_app_spec.h"
 
+#include <QDateTime>
+#include <QLoggingCategory>
+#include <QQuickWindow>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <exception>
@@ -13,15 +16,40 @@
 Q_IMPORT_QML_PLUGIN(Morvek_CorePlugin)
 Q_IMPORT_QML_PLUGIN(TessaryPlugin)
 
+namespace {
+
+// Off unless asked for (QT_LOGGING_RULES="morvek.startup.info=true"): the moment the ready view's
+// first frame is on screen, for the start-up benchmark.
+Q_LOGGING_CATEGORY(startup, "morvek.startup", QtWarningMsg)
+
+void reportFirstReadyFrame(TessaryController& controller, QQuickWindow* window) {
+    if (!startup().isInfoEnabled())
+        return;
+    QObject::connect(&controller, &TessaryController::stateChanged, window, [&controller, window] {
+        if (controller.state().phase() != SpecsPhase::ready)
+            return;
+        QObject::connect(
+            window, &QQuickWindow::frameSwapped, window,
+            [] {
+                qCInfo(startup, "ready frame at %lld ms since the epoch",
+                       QDateTime::currentMSecsSinceEpoch());
+            },
+            Qt::SingleShotConnection);
+    });
+}
+
+} // namespace
+
 extern "C" Q_DECL_EXPORT int morvek_app_main(const engine::EntryContext* context) {
     try {
         MorvekBootstrap::run(tessaryAppSpec(), *context,
                              {QStringLiteral("Tessary"), QStringLiteral("TessaryHome")},
-                             [](MorvekScope& frame) {
+                             [context](MorvekScope& frame) {
                                  // The application's providers live as long as the frame's.
                                  auto* scope = new TessaryScope(frame);
                                  scope->setParent(&frame);
                                  TessaryScope::setRoot(scope);
+                                 reportFirstReadyFrame(scope->tessaryProvider(), context->window);
                              });
         return 0;
     } catch (const std::exception& error) {

@@ -21,8 +21,8 @@ Item {
         return null;
     }
 
-    // Reads the report into the clipboard in the language of this moment and confirms it in that
-    // same language, even if the language changes while the message is on screen.
+    // Puts the report on the clipboard in the language of this moment and confirms it in that same
+    // language, even if the language changes while the message is on screen.
     function _copyAll() {
         const confirmation = Results.copyReport();
         if (confirmation.length > 0 && area.shell)
@@ -36,7 +36,8 @@ Item {
             Qt.callLater(Results.load);
     }
 
-    // The three views exist side by side and the phase picks the one on show.
+    // The three views exist side by side and the phase picks the one on show (a Loader of Qt 6.4
+    // cannot create the bound components of this file).
     Item {
         objectName: "loadingView"
         anchors.fill: parent
