@@ -6,25 +6,29 @@
 
 using namespace Qt::StringLiterals;
 
-QString toString(SpecSectionKind kind) {
+QString sectionKindName(SpecSectionKind kind) {
     switch (kind) {
     case SpecSectionKind::system:
-        return u"SpecSectionKind.system"_s;
+        return u"system"_s;
     case SpecSectionKind::cpu:
-        return u"SpecSectionKind.cpu"_s;
+        return u"cpu"_s;
     case SpecSectionKind::memory:
-        return u"SpecSectionKind.memory"_s;
+        return u"memory"_s;
     case SpecSectionKind::graphics:
-        return u"SpecSectionKind.graphics"_s;
+        return u"graphics"_s;
     case SpecSectionKind::storage:
-        return u"SpecSectionKind.storage"_s;
+        return u"storage"_s;
     case SpecSectionKind::board:
-        return u"SpecSectionKind.board"_s;
+        return u"board"_s;
     case SpecSectionKind::bios:
-        return u"SpecSectionKind.bios"_s;
+        return u"bios"_s;
     }
     Q_UNREACHABLE();
     return {};
+}
+
+QString toString(SpecSectionKind kind) {
+    return u"SpecSectionKind."_s + sectionKindName(kind);
 }
 
 QString SpecRow::displayLabel(const LabelFor& labelFor) const {

@@ -12,6 +12,9 @@
 // display order (storage last) differs from this declaration order.
 enum class SpecSectionKind { system, cpu, memory, graphics, storage, board, bios };
 
+// The kind's name, e.g. "storage".
+QString sectionKindName(SpecSectionKind kind);
+
 // "SpecSectionKind." followed by the name.
 QString toString(SpecSectionKind kind);
 

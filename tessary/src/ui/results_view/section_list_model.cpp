@@ -8,31 +8,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-QString kindName(SpecSectionKind kind) {
-    switch (kind) {
-    case SpecSectionKind::system:
-        return u"system"_s;
-    case SpecSectionKind::cpu:
-        return u"cpu"_s;
-    case SpecSectionKind::memory:
-        return u"memory"_s;
-    case SpecSectionKind::graphics:
-        return u"graphics"_s;
-    case SpecSectionKind::storage:
-        return u"storage"_s;
-    case SpecSectionKind::board:
-        return u"board"_s;
-    case SpecSectionKind::bios:
-        return u"bios"_s;
-    }
-    Q_UNREACHABLE();
-    return {};
-}
-
-} // namespace
-
 SectionListModel::SectionListModel(TessaryController& controller, AppStringsProvider& strings,
                                    QObject* parent)
     : QAbstractListModel(parent)
@@ -54,7 +29,7 @@ QVariant SectionListModel::data(const QModelIndex& index, int role) const {
     const AppStrings& strings = _strings.state();
     switch (role) {
     case KindRole:
-        return kindName(section.kind);
+        return sectionKindName(section.kind);
     case TitleRole:
         return ResultsView::_sectionTitle(strings, section.kind);
     case RowsRole: {
