@@ -124,4 +124,17 @@ TEST(InstalledProgram, OpensItsWindowSavesTheLanguageAndClosesCleanly) {
     EXPECT_EQ(program.exitCode(), 0);
 }
 
+TEST(InstalledProgram, ExitsWithOneWhenItsViewCannotBeCreated) {
+    // The program alone, without the data folder that holds its application library.
+    QTemporaryDir folder;
+    const QString alone = folder.filePath(QStringLiteral("tessary"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(TESSARY_INSTALLED_PROGRAM), alone));
+    QProcess program;
+    program.setProcessChannelMode(QProcess::ForwardedChannels);
+    program.start(alone, {});
+    ASSERT_TRUE(program.waitForFinished(15000));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 1);
+}
+
 } // namespace

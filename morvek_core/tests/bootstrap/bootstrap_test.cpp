@@ -1,0 +1,86 @@
+#include "app/app_providers/morvek_scope.h"
+#include "app/bootstrap/morvek_bootstrap.h"
+#include "engine/plugin_registry.h"
+#include "services/settings/settings_service.h"
+
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QTemporaryDir>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <gtest/gtest.h>
+
+Q_IMPORT_QML_PLUGIN(Morvek_CorePlugin)
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A window manager whose every request fails, as a broken native side would.
+class FailingWindowManager : public QObject {
+    Q_OBJECT
+
+public:
+    Q_INVOKABLE bool ensureInitialized() { return false; }
+};
+
+const AppSpec spec{u"tessary"_s, u"Tessary"_s, u"0.1.0"_s, u"Morvek"_s, u"https://maker.example"_s,
+                   {1100, 760},  {680, 480}};
+
+class BootstrapTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        qputenv("MORVEK_DATA_DIR", data.path().toUtf8());
+        qputenv("MORVEK_LOCALE", "de");
+        view.engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
+    }
+    void TearDown() override {
+        qunsetenv("MORVEK_DATA_DIR");
+        qunsetenv("MORVEK_LOCALE");
+    }
+
+    engine::EntryContext context(QObject* plugins) {
+        return {.qmlEngine = view.engine(),
+                .window = &view,
+                .plugins = plugins,
+                .argc = 0,
+                .argv = nullptr};
+    }
+
+    // The application root the bootstrap put into the window, or null.
+    QQuickItem* appRoot() const {
+        const auto children = view.contentItem()->childItems();
+        return children.isEmpty() ? nullptr : children.constFirst();
+    }
+
+    QTemporaryDir data;
+    QQuickView view;
+};
+
+TEST_F(BootstrapTest, StartsWithoutAnyWindowManager) {
+    MorvekBootstrap::run(spec, context(nullptr), {u"QtQuick"_s, u"Item"_s});
+    ASSERT_TRUE(appRoot());
+    // MorvekApp, showing the home it was given.
+    EXPECT_TRUE(appRoot()->property("home").isValid());
+    EXPECT_TRUE(appRoot()->findChild<QObject*>(u"home"_s));
+    ASSERT_TRUE(MorvekScope::root());
+    EXPECT_EQ(MorvekScope::root()->appSpecProvider().title, u"Tessary"_s);
+    // The settings were opened in the data folder, before the views read the language.
+    EXPECT_EQ(MorvekScope::root()->morvekLocaleProvider().state(), MorvekLocale::de);
+    EXPECT_EQ(MorvekScope::root()->settingsServiceProvider().getString(u"locale"_s), u"de"_s);
+}
+
+TEST_F(BootstrapTest, StartsWhenTheWindowManagerFails) {
+    QObject plugins;
+    auto* manager = new FailingWindowManager;
+    manager->setObjectName(u"window_manager"_s);
+    manager->setParent(&plugins);
+    EXPECT_NO_THROW(MorvekBootstrap::run(spec, context(&plugins), {u"QtQuick"_s, u"Item"_s}));
+    EXPECT_TRUE(appRoot());
+    EXPECT_NE(view.title(), u"Tessary"_s); // the window keeps what the host gave it
+}
+
+} // namespace
+
+#include "bootstrap_test.moc"
