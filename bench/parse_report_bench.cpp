@@ -3,7 +3,7 @@
 // under 50 µs on the typical collector output.
 
 #include "l10n/app_strings.h"
-#include "logic/parser/specs_parser.h"
+#include "logic/parser/inventory_parser.h"
 #include "logic/service/tessary_service.h"
 #include "ui/results_view/row_labels.h"
 

@@ -1,6 +1,6 @@
 #include "async/await_future.h"
 #include "logic/models/tessary_exception.h"
-#include "logic/parser/specs_parser.h"
+#include "logic/parser/inventory_parser.h"
 #include "logic/service/tessary_service.h"
 #include "qt_printers.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "logic/models/specs_state.h"
+#include "logic/models/load_state.h"
 
 #include <QFuture>
 #include <QObject>

@@ -1,7 +1,7 @@
 #include "logic/service/tessary_service.h"
 
 #include "logic/models/tessary_exception.h"
-#include "logic/parser/specs_parser.h"
+#include "logic/parser/inventory_parser.h"
 #include "platform/durable_file.h"
 #include "text/utf8_decoding.h"
 

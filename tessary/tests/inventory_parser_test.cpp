@@ -1,4 +1,4 @@
-#include "logic/parser/specs_parser.h"
+#include "logic/parser/inventory_parser.h"
 #include "qt_printers.h"
 
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "logic/models/specs_state.h"
+#include "logic/models/load_state.h"
 
 #include <utility>
 

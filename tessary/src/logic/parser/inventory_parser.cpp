@@ -1,4 +1,4 @@
-#include "logic/parser/specs_parser.h"
+#include "logic/parser/inventory_parser.h"
 
 #include "logic/models/value_format.h"
 #include "text/white_space.h"
