@@ -4,17 +4,21 @@
 
 using namespace Qt::StringLiterals;
 
-QString toString(SpecsPhase phase) {
+QString phaseName(SpecsPhase phase) {
     switch (phase) {
     case SpecsPhase::loading:
-        return u"SpecsPhase.loading"_s;
+        return u"loading"_s;
     case SpecsPhase::ready:
-        return u"SpecsPhase.ready"_s;
+        return u"ready"_s;
     case SpecsPhase::failed:
-        return u"SpecsPhase.failed"_s;
+        return u"failed"_s;
     }
     Q_UNREACHABLE();
     return {};
+}
+
+QString toString(SpecsPhase phase) {
+    return u"SpecsPhase."_s + phaseName(phase);
 }
 
 SpecsState::SpecsState(SpecsPhase phase, std::optional<Tessary> inventory,

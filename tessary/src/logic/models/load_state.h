@@ -6,6 +6,9 @@
 
 enum class SpecsPhase { loading, ready, failed };
 
+// The phase's name: "loading", "ready" or "failed".
+QString phaseName(SpecsPhase phase);
+
 // "SpecsPhase." followed by the name.
 QString toString(SpecsPhase phase);
 

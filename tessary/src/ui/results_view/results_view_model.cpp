@@ -27,16 +27,7 @@ ResultsViewModel* ResultsViewModel::create(QQmlEngine*, QJSEngine*) {
 }
 
 QString ResultsViewModel::phase() const {
-    switch (_scope.tessaryProvider().state().phase()) {
-    case SpecsPhase::loading:
-        return u"loading"_s;
-    case SpecsPhase::ready:
-        return u"ready"_s;
-    case SpecsPhase::failed:
-        return u"failed"_s;
-    }
-    Q_UNREACHABLE();
-    return {};
+    return phaseName(_scope.tessaryProvider().state().phase());
 }
 
 QString ResultsViewModel::error() const {
