@@ -16,6 +16,7 @@ Rectangle {
 
     implicitHeight: 32
     color: Frame.theme.pageBackground
+    Behavior on color { ColorAnimation { duration: 200 } }
 
     MouseArea {
         id: area

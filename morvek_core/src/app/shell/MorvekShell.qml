@@ -36,6 +36,7 @@ Item {
         anchors { left: parent.left; right: parent.right; top: parent.top }
         height: 56
         color: Frame.theme.topBar
+        Behavior on color { ColorAnimation { duration: 200 } }
         z: 1
 
         RowLayout {

@@ -22,6 +22,7 @@ Rectangle {
     implicitHeight: content.implicitHeight + 2 * padding
     radius: 16
     color: Frame.theme.cardFill
+    Behavior on color { ColorAnimation { duration: 200 } }
     border.width: 1
     border.color: Frame.theme.outlineVariant
 
