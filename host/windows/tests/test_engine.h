@@ -1,0 +1,37 @@
+#pragma once
+
+// Controls and observations of the test engine, which speaks the embedding interface with a plain
+// child window as its view and "presents" a frame on a timer after each redraw request.
+
+#include <string>
+#include <vector>
+#include <windows.h>
+
+namespace test_engine {
+
+struct State {
+    // Set by tests.
+    bool failEngine = false;
+    bool failView = false;
+    UINT handledMessage = 0; // a message the engine's top-level handler claims; 0 for none
+    LRESULT handledResult = 0;
+
+    // Observed.
+    int enginesAlive = 0;
+    int fontReloads = 0;
+    int framesPresented = 0;
+    int viewWidth = -1;
+    int viewHeight = -1;
+    std::vector<std::string> registrations; // plug-in names, in registration order
+    std::vector<UINT> offeredMessages;
+    bool quitPostedAtShutdown = false;
+    HWND lastView = nullptr;
+};
+
+State& state();
+void reset();
+
+// Asks the most recent view for another frame, as the application would.
+void requestFrame();
+
+} // namespace test_engine
