@@ -80,10 +80,6 @@ QString MorvekFrame::makerUrl() const {
     return _scope.appSpecProvider().makerUrl;
 }
 
-QSizeF MorvekFrame::minimumSize() const {
-    return _scope.appSpecProvider().minSize;
-}
-
 ThemeModeController* MorvekFrame::themeMode() const {
     return &_scope.themeModeProvider();
 }

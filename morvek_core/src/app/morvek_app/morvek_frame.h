@@ -6,7 +6,6 @@
 #include "ui/theme/morvek_theme.h"
 
 #include <QObject>
-#include <QSizeF>
 #include <QStringList>
 #include <QtQml/qqml.h>
 
@@ -48,7 +47,6 @@ class MorvekFrame : public QObject {
     Q_PROPERTY(QString version READ version CONSTANT FINAL)
     Q_PROPERTY(QString makerName READ makerName CONSTANT FINAL)
     Q_PROPERTY(QString makerUrl READ makerUrl CONSTANT FINAL)
-    Q_PROPERTY(QSizeF minimumSize READ minimumSize CONSTANT FINAL)
     Q_PROPERTY(ThemeModeController* themeMode READ themeMode CONSTANT FINAL)
     Q_PROPERTY(MorvekLocaleController* locale READ locale CONSTANT FINAL)
     Q_PROPERTY(MorvekShellStringsProvider* shellStrings READ shellStrings CONSTANT FINAL)
@@ -72,7 +70,6 @@ public:
     QString version() const;
     QString makerName() const;
     QString makerUrl() const;
-    QSizeF minimumSize() const;
     ThemeModeController* themeMode() const;
     MorvekLocaleController* locale() const;
     MorvekShellStringsProvider* shellStrings() const;
