@@ -2,6 +2,7 @@
 #include "app/app_providers/morvek_shell_strings_provider.h"
 #include "memory_settings.h"
 #include "qt_printers.h"
+#include "test_frame.h"
 
 #include <QSignalSpy>
 
@@ -10,10 +11,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-const AppSpec testSpec{
-    u"tessary"_s, u"Tessary"_s, u"0.1.0"_s, u"Morvek"_s, u"https://maker.example"_s,
-    {1100, 760},  {680, 480}};
 
 // The four sources of the language, as a test sets them; counts the installer reads.
 struct Sources {
@@ -37,7 +34,7 @@ struct Sources {
 };
 
 MorvekScope scopeWith(std::shared_ptr<MemorySettings> settings, Sources& sources,
-                      std::optional<AppSpec> spec = testSpec) {
+                      std::optional<AppSpec> spec = testAppSpec()) {
     return MorvekScope({.appSpec = std::move(spec),
                         .settingsService = std::move(settings),
                         .localeSources = sources.get()});

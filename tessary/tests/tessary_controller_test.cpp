@@ -3,6 +3,7 @@
 #include "di/tessary_scope.h"
 #include "memory_settings.h"
 #include "qt_printers.h"
+#include "test_frame.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -129,9 +130,7 @@ TEST_F(TessaryControllerTest, TurnsAServiceThatCannotBeReadIntoAFailure) {
 TEST(TessaryScope, AppStringsFollowTheLanguageInTheSameTurn) {
     auto settings = std::make_shared<MemorySettings>(
         std::initializer_list<std::pair<QString, QString>>{{u"locale"_s, u"de"_s}});
-    LocaleSources sources{.installerLanguage = [](const QString&) { return std::nullopt; },
-                          .environment = [] { return std::nullopt; },
-                          .systemLocale = [] { return u"en_US"_s; }};
+    const LocaleSources sources = fixedLocaleSources();
     MorvekScope frame({.settingsService = settings, .localeSources = sources});
     TessaryScope scope(frame);
     AppStringsProvider& strings = scope.appStringsProvider();

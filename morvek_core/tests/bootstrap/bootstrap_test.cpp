@@ -2,6 +2,7 @@
 #include "app/bootstrap/morvek_bootstrap.h"
 #include "engine/plugin_registry.h"
 #include "services/settings/settings_service.h"
+#include "test_frame.h"
 
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -25,8 +26,7 @@ public:
     Q_INVOKABLE bool ensureInitialized() { return false; }
 };
 
-const AppSpec spec{u"tessary"_s, u"Tessary"_s, u"0.1.0"_s, u"Morvek"_s, u"https://maker.example"_s,
-                   {1100, 760},  {680, 480}};
+const AppSpec spec = testAppSpec();
 
 class BootstrapTest : public ::testing::Test {
 protected:

@@ -1,6 +1,7 @@
 #include "app/app_providers/morvek_scope.h"
 #include "branding/app_spec.h"
 #include "memory_settings.h"
+#include "test_frame.h"
 
 #include <QQmlEngine>
 #include <QtQml/qqmlextensionplugin.h>
@@ -38,17 +39,9 @@ public Q_SLOTS:
     void qmlEngineAvailable(QQmlEngine* engine) {
         _probe = new Probe;
         _scope = std::make_unique<MorvekScope>(MorvekScope::Overrides{
-            .appSpec = AppSpec{u"tessary"_s,
-                               u"Tessary"_s,
-                               u"0.1.0"_s,
-                               u"Morvek"_s,
-                               u"https://maker.example"_s,
-                               {1100, 760},
-                               {680, 480}},
+            .appSpec = testAppSpec(),
             .settingsService = _probe->settings,
-            .localeSources = {.installerLanguage = [](const QString&) { return std::nullopt; },
-                              .environment = [] { return std::nullopt; },
-                              .systemLocale = [] { return u"en_US"_s; }},
+            .localeSources = fixedLocaleSources(),
             .urlOpener =
                 [probe = _probe](const QString& url) {
                     probe->openedUrls << url;

@@ -3,6 +3,7 @@
 #include "di/tessary_scope.h"
 #include "fake_collector.h"
 #include "memory_settings.h"
+#include "test_frame.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -46,25 +47,18 @@ public Q_SLOTS:
     void qmlEngineAvailable(QQmlEngine* engine) {
         _collector = std::make_unique<Collector>();
         _frame =
-            std::make_unique<MorvekScope>(MorvekScope::Overrides{
-                .appSpec = AppSpec{u"tessary"_s,
-                                   u"Tessary"_s,
-                                   u"0.1.0"_s,
-                                   u"Morvek"_s,
-                                   u"https://maker.example"_s,
-                                   {1100, 760},
-                                   {680, 480}},
-                .settingsService = std::make_shared<MemorySettings>(
-                    std::initializer_list<std::pair<QString, QString>>{{u"locale"_s, u"en"_s}}),
-                .localeSources = {.installerLanguage = [](const QString&) { return std::nullopt; },
-                                  .environment = [] { return std::nullopt; },
-                                  .systemLocale = [] { return u"en_US"_s; }},
-                .urlOpener =
-                    [this](const QString& url) {
-                        _openedUrls << url;
-                        return QtFuture::makeReadyFuture();
-                    },
-            });
+            std::make_unique<MorvekScope>(
+                MorvekScope::Overrides{
+                    .appSpec = testAppSpec(),
+                    .settingsService = std::make_shared<MemorySettings>(
+                        std::initializer_list<std::pair<QString, QString>>{{u"locale"_s, u"en"_s}}),
+                    .localeSources = fixedLocaleSources(),
+                    .urlOpener =
+                        [this](const QString& url) {
+                            _openedUrls << url;
+                            return QtFuture::makeReadyFuture();
+                        },
+                });
         MorvekScope::setRoot(_frame.get());
         _scope = std::make_unique<TessaryScope>(*_frame, _collector->service());
         TessaryScope::setRoot(_scope.get());
