@@ -8,6 +8,7 @@
 #include <QQuickView>
 #include <QTimer>
 
+#include <cstdio>
 #include <map>
 #include <memory>
 
@@ -55,6 +56,14 @@ void startApplication(ViewController* controller, EntryPoint entry) {
         if (const int status = entry(&context); status != 0)
             qWarning("the application's entry point returned %d", status);
     });
+}
+
+// Writes every message through the C runtime's standard error as it is now. Qt's own handler
+// decides only once whether a console is attached, so it would miss one the host opens later.
+void writeToStandardError(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    const QByteArray line = qFormatLogMessage(type, context, text).toLocal8Bit() + '\n';
+    std::fwrite(line.constData(), 1, static_cast<std::size_t>(line.size()), stderr);
+    std::fflush(stderr);
 }
 
 } // namespace
@@ -140,6 +149,10 @@ bool handleTopLevelMessage(ViewController*, std::uintptr_t, unsigned, std::uintp
 
 void reloadSystemFonts(Engine*) {
     // Qt's platform integration re-reads the font list itself when the system announces a change.
+}
+
+void resyncOutputStreams() {
+    qInstallMessageHandler(writeToStandardError);
 }
 
 void destroyViewController(ViewController* controller) {

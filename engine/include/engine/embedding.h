@@ -53,6 +53,10 @@ bool handleTopLevelMessage(ViewController* controller, std::uintptr_t window, un
 
 void reloadSystemFonts(Engine* engine);
 
+// Makes the engine's logging follow the process's standard output and error after the host has
+// reopened them (on a console it has just made).
+void resyncOutputStreams();
+
 // Shuts the view and the engine down.
 void destroyViewController(ViewController* controller);
 

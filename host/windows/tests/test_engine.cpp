@@ -5,6 +5,9 @@
 
 #include "engine/embedding.h"
 
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
 
 namespace engine {
@@ -83,6 +86,28 @@ void reset() {
     state() = State{};
 }
 
+// Inside tessary.exe the tests reach the engine through the environment: TESSARY_TEST_ENGINE_FAIL
+// ("engine" or "view") makes that step fail, and TESSARY_TEST_ENGINE_PROJECT names a file that
+// receives the project, one field per line (the arguments after their count).
+void applyEnvironment(const engine::Project& project) {
+    if (const char* fail = std::getenv("TESSARY_TEST_ENGINE_FAIL")) {
+        state().failEngine = std::strcmp(fail, "engine") == 0;
+        state().failView = std::strcmp(fail, "view") == 0;
+    }
+    const char* record = std::getenv("TESSARY_TEST_ENGINE_PROJECT");
+    if (record == nullptr)
+        return;
+    FILE* file = std::fopen(record, "wb");
+    if (file == nullptr)
+        return;
+    std::fprintf(file, "%s\n%s\n%s\n%s\n%zu\n", project.assetsPath.c_str(),
+                 project.icuDataPath.c_str(), project.applicationLibraryPath.c_str(),
+                 project.entrypoint.c_str(), project.arguments.size());
+    for (const std::string& argument : project.arguments)
+        std::fprintf(file, "%s\n", argument.c_str());
+    std::fclose(file);
+}
+
 void requestFrame() {
     if (lastController != nullptr)
         engine::forceRedraw(lastController);
@@ -93,6 +118,7 @@ void requestFrame() {
 namespace engine {
 
 Engine* createEngine(const Project& project) {
+    test_engine::applyEnvironment(project);
     if (test_engine::state().failEngine)
         return nullptr;
     auto* engine = new Engine;
@@ -155,6 +181,10 @@ bool handleTopLevelMessage(ViewController*, std::uintptr_t, unsigned message, st
 
 void reloadSystemFonts(Engine*) {
     ++test_engine::state().fontReloads;
+}
+
+void resyncOutputStreams() {
+    ++test_engine::state().outputResyncs;
 }
 
 void destroyViewController(ViewController* controller) {

@@ -3,6 +3,8 @@
 // Controls and observations of the test engine, which speaks the embedding interface with a plain
 // child window as its view and "presents" a frame on a timer after each redraw request.
 
+#include "engine/embedding.h"
+
 #include <string>
 #include <vector>
 #include <windows.h>
@@ -19,6 +21,7 @@ struct State {
     // Observed.
     int enginesAlive = 0;
     int fontReloads = 0;
+    int outputResyncs = 0;
     int framesPresented = 0;
     int viewWidth = -1;
     int viewHeight = -1;
@@ -30,6 +33,10 @@ struct State {
 
 State& state();
 void reset();
+
+// Takes failures and a file to record the project in from the environment, for tests that run
+// the whole host as its own process.
+void applyEnvironment(const engine::Project& project);
 
 // Asks the most recent view for another frame, as the application would.
 void requestFrame();
