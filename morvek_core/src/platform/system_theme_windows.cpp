@@ -1,4 +1,4 @@
-#include "platform/system_library_windows.h"
+#include "platform/apps_theme_windows.h"
 #include "platform/system_theme.h"
 
 #include <QAbstractNativeEventFilter>
@@ -9,35 +9,6 @@
 #include <functional>
 #include <utility>
 #include <windows.h>
-
-// The registry read knows nothing of Qt, so that it can be built and exercised on its own.
-namespace windows_theme {
-
-namespace {
-
-using RegGetValueWFunction = LONG(WINAPI*)(HKEY, LPCWSTR, LPCWSTR, DWORD, LPDWORD, PVOID, LPDWORD);
-
-} // namespace
-
-// Whether the user chose dark for applications: the REG_DWORD "AppsUseLightTheme" under
-// HKEY_CURRENT_USER\Software\Microsoft\Windows\CurrentVersion\Themes\Personalize is 0. Any other
-// number, a missing value (Windows before 10 has none), another type or a failed read is light.
-bool appsUseDarkTheme() {
-    // Loaded afresh on every read; nothing outlives the call. RegGetValueW opens and closes the
-    // key itself, so no key handle is left to release either.
-    const SystemLibrary advapi32(L"advapi32.dll");
-    const auto regGetValue = advapi32.find<RegGetValueWFunction>("RegGetValueW");
-    if (!regGetValue)
-        return false;
-    DWORD value = 1;
-    DWORD size = sizeof(value);
-    const LONG status = regGetValue(
-        HKEY_CURRENT_USER, L"Software\\Microsoft\\Windows\\CurrentVersion\\Themes\\Personalize",
-        L"AppsUseLightTheme", RRF_RT_REG_DWORD, nullptr, &value, &size);
-    return status == ERROR_SUCCESS && value == 0;
-}
-
-} // namespace windows_theme
 
 namespace {
 
