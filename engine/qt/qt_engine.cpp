@@ -1,5 +1,7 @@
 #include "engine/embedding.h"
 #include "engine/plugin_registry.h"
+#include "engine/top_level_message_delegates.h"
+#include "engine/top_level_messages.h"
 
 #include <QGuiApplication>
 #include <QLibrary>
@@ -7,10 +9,15 @@
 #include <QQuickItem>
 #include <QQuickView>
 #include <QTimer>
+#include <QWindow>
 
 #include <cstdio>
 #include <map>
 #include <memory>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 namespace engine {
 
@@ -22,8 +29,11 @@ struct PluginRegistrar {
 struct Engine {
     Project project;
     QQuickView* view = nullptr;
-    QObject plugins;
+    // Declared before the plug-ins so that they outlive them: a plug-in may unregister its
+    // delegates while it is destroyed.
     std::map<QString, std::unique_ptr<PluginRegistrar>> registrars;
+    TopLevelMessageDelegates delegates;
+    QObject plugins;
 };
 
 struct ViewController {
@@ -141,10 +151,14 @@ void forceRedraw(ViewController* controller) {
     controller->view->update();
 }
 
-bool handleTopLevelMessage(ViewController*, std::uintptr_t, unsigned, std::uintptr_t, std::intptr_t,
-                           std::intptr_t*) {
-    // Qt's windows receive their own messages; nothing arrives here for it to take first.
-    return false;
+// Qt's windows receive their own messages; what arrives here is the host's, for the plug-ins.
+bool handleTopLevelMessage(ViewController* controller, std::uintptr_t window, unsigned message,
+                           std::uintptr_t wparam, std::intptr_t lparam, std::intptr_t* result) {
+    const auto handled = controller->engine->delegates.offer(window, message, wparam, lparam);
+    if (!handled)
+        return false;
+    *result = *handled;
+    return true;
 }
 
 void reloadSystemFonts(Engine*) {
@@ -157,6 +171,30 @@ void resyncOutputStreams() {
 
 void destroyViewController(ViewController* controller) {
     delete controller;
+}
+
+std::uintptr_t topLevelWindowOf(PluginRegistrar* registrar) {
+    QWindow* window = registrar->engine->view;
+    if (!window)
+        return 0;
+    while (window->parent())
+        window = window->parent();
+#ifdef Q_OS_WIN
+    // The host adopts the view's native window as a child of its own, which Qt does not know of.
+    return reinterpret_cast<std::uintptr_t>(
+        GetAncestor(reinterpret_cast<HWND>(window->winId()), GA_ROOT));
+#else
+    // There is no host window elsewhere: the view's own top-level window is the one.
+    return static_cast<std::uintptr_t>(window->winId());
+#endif
+}
+
+int registerTopLevelMessageDelegate(PluginRegistrar* registrar, TopLevelMessageDelegate delegate) {
+    return registrar->engine->delegates.add(std::move(delegate));
+}
+
+void unregisterTopLevelMessageDelegate(PluginRegistrar* registrar, int id) {
+    registrar->engine->delegates.remove(id);
 }
 
 QQuickWindow* windowOf(PluginRegistrar* registrar) {

@@ -1,10 +1,13 @@
 // EngineWindow with the test engine, against the real window manager (Wine in the cross build).
 
 #include "check.h"
+#include "engine/top_level_messages.h"
 #include "engine_window.h"
 #include "test_engine.h"
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -91,15 +94,37 @@ void MessagesGoToTheEngineFirst() {
     if (!CHECK(Create(window)))
         return;
     const HWND handle = window.GetHandle();
+    engine::PluginRegistrar* registrar = test_engine::registrarNamed("window_manager");
+    if (!CHECK(registrar != nullptr))
+        return;
 
-    // Claimed by the engine: the default close never happens and the engine's result comes back.
-    test_engine::state().handledMessage = WM_CLOSE;
-    test_engine::state().handledResult = 42;
+    // Delegates that see WM_CLOSE note their tag, and answer it when given an answer.
+    std::vector<int> calls;
+    const auto closeDelegate = [&](int tag, std::optional<std::intptr_t> answer) {
+        return [&calls, handle, tag, answer](std::uintptr_t target, unsigned message,
+                                             std::uintptr_t, std::intptr_t) {
+            if (message != WM_CLOSE || target != reinterpret_cast<std::uintptr_t>(handle))
+                return std::optional<std::intptr_t>();
+            calls.push_back(tag);
+            return answer;
+        };
+    };
+    engine::registerTopLevelMessageDelegate(registrar, closeDelegate(1, std::nullopt));
+    const int second = engine::registerTopLevelMessageDelegate(registrar, closeDelegate(2, 42));
+    engine::registerTopLevelMessageDelegate(registrar, closeDelegate(3, 7));
+
+    // Claimed: in registration order the first answer wins, and the default close never happens.
     CHECK_EQ(SendMessageW(handle, WM_CLOSE, 0, 0), 42);
+    CHECK((calls == std::vector<int>{1, 2}));
+    CHECK(IsWindow(handle));
+
+    calls.clear();
+    engine::unregisterTopLevelMessageDelegate(registrar, second);
+    CHECK_EQ(SendMessageW(handle, WM_CLOSE, 0, 0), 7);
+    CHECK((calls == std::vector<int>{1, 3}));
     CHECK(IsWindow(handle));
 
     // Not claimed: the engine saw it, and then the base class did its work.
-    test_engine::state().handledMessage = 0;
     test_engine::state().offeredMessages.clear();
     SendMessageW(handle, WM_FONTCHANGE, 0, 0);
     CHECK_EQ(test_engine::state().fontReloads, 1);

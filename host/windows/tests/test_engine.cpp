@@ -4,6 +4,8 @@
 #include "test_engine.h"
 
 #include "engine/embedding.h"
+#include "engine/top_level_message_delegates.h"
+#include "engine/top_level_messages.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -13,14 +15,17 @@
 namespace engine {
 
 struct PluginRegistrar {
+    Engine* engine;
     std::string name;
 };
 
 struct Engine {
     Project project;
+    HWND view = nullptr;
     void (*nextFrame)(void*) = nullptr;
     void* nextFrameContext = nullptr;
     std::vector<std::unique_ptr<PluginRegistrar>> registrars;
+    TopLevelMessageDelegates delegates;
 
     Engine() { ++test_engine::state().enginesAlive; }
     ~Engine() { --test_engine::state().enginesAlive; }
@@ -113,6 +118,15 @@ void requestFrame() {
         engine::forceRedraw(lastController);
 }
 
+engine::PluginRegistrar* registrarNamed(const char* name) {
+    if (lastController == nullptr)
+        return nullptr;
+    for (const auto& registrar : lastController->engine->registrars)
+        if (registrar->name == name)
+            return registrar.get();
+    return nullptr;
+}
+
 } // namespace test_engine
 
 namespace engine {
@@ -140,6 +154,7 @@ ViewController* createViewController(int width, int height, Engine* engine) {
         return nullptr;
     SetWindowLongPtrW(controller->view, GWLP_USERDATA,
                       reinterpret_cast<LONG_PTR>(controller.get()));
+    owned->view = controller->view;
     controller->engine = std::move(owned);
     test_engine::state().viewWidth = width;
     test_engine::state().viewHeight = height;
@@ -157,7 +172,7 @@ std::uintptr_t nativeWindowOf(ViewController* controller) {
 }
 
 PluginRegistrar* registrarFor(Engine* engine, const char* name) {
-    engine->registrars.push_back(std::make_unique<PluginRegistrar>(PluginRegistrar{name}));
+    engine->registrars.push_back(std::make_unique<PluginRegistrar>(PluginRegistrar{engine, name}));
     return engine->registrars.back().get();
 }
 
@@ -170,13 +185,27 @@ void forceRedraw(ViewController* controller) {
     SetTimer(controller->view, kFrameTimer, kFrameDelayMs, nullptr);
 }
 
-bool handleTopLevelMessage(ViewController*, std::uintptr_t, unsigned message, std::uintptr_t,
-                           std::intptr_t, std::intptr_t* result) {
+bool handleTopLevelMessage(ViewController* controller, std::uintptr_t window, unsigned message,
+                           std::uintptr_t wparam, std::intptr_t lparam, std::intptr_t* result) {
     test_engine::state().offeredMessages.push_back(message);
-    if (message != test_engine::state().handledMessage || message == 0)
+    const auto handled = controller->engine->delegates.offer(window, message, wparam, lparam);
+    if (!handled)
         return false;
-    *result = test_engine::state().handledResult;
+    *result = *handled;
     return true;
+}
+
+// The host's window once it has adopted the view; the view itself before that.
+std::uintptr_t topLevelWindowOf(PluginRegistrar* registrar) {
+    return reinterpret_cast<std::uintptr_t>(GetAncestor(registrar->engine->view, GA_ROOT));
+}
+
+int registerTopLevelMessageDelegate(PluginRegistrar* registrar, TopLevelMessageDelegate delegate) {
+    return registrar->engine->delegates.add(std::move(delegate));
+}
+
+void unregisterTopLevelMessageDelegate(PluginRegistrar* registrar, int id) {
+    registrar->engine->delegates.remove(id);
 }
 
 void reloadSystemFonts(Engine*) {

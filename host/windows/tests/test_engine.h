@@ -15,8 +15,6 @@ struct State {
     // Set by tests.
     bool failEngine = false;
     bool failView = false;
-    UINT handledMessage = 0; // a message the engine's top-level handler claims; 0 for none
-    LRESULT handledResult = 0;
 
     // Observed.
     int enginesAlive = 0;
@@ -40,5 +38,9 @@ void applyEnvironment(const engine::Project& project);
 
 // Asks the most recent view for another frame, as the application would.
 void requestFrame();
+
+// The registrar the host asked the most recent engine for under `name`, or null: what the plug-in
+// of that name received, for tests that play the plug-in.
+engine::PluginRegistrar* registrarNamed(const char* name);
 
 } // namespace test_engine
