@@ -2,7 +2,9 @@
 #include "engine/plugin_registry.h"
 #include "engine/top_level_message_delegates.h"
 #include "engine/top_level_messages.h"
+#include "native_window.h"
 
+#include <QDir>
 #include <QGuiApplication>
 #include <QLibrary>
 #include <QQmlEngine>
@@ -14,10 +16,6 @@
 #include <cstdio>
 #include <map>
 #include <memory>
-
-#ifdef Q_OS_WIN
-#include <windows.h>
-#endif
 
 namespace engine {
 
@@ -76,13 +74,34 @@ void writeToStandardError(QtMsgType type, const QMessageLogContext& context, con
     std::fflush(stderr);
 }
 
+// A host without Qt of its own (the Win32 host) leaves the application object to the engine. It
+// lives as long as the process and reads the process's own command line.
+void startApplicationObject() {
+    static char name[] = "host";
+    static int argc = 1;
+    static char* argv[] = {name, nullptr};
+    new QGuiApplication(argc, argv);
+}
+
+std::string besideProgram(const std::string& path) {
+    const QString native = QDir::fromNativeSeparators(QString::fromStdString(path));
+    return QDir(QCoreApplication::applicationDirPath()).filePath(native).toStdString();
+}
+
 } // namespace
 
 Engine* createEngine(const Project& project) {
     if (!QGuiApplication::instance())
+        startApplicationObject();
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         return nullptr;
     auto* engine = new Engine;
     engine->project = project;
+    // A host may name the project's files relative to the program (the Win32 host does):
+    // they are found beside it whatever the working folder is.
+    for (std::string* path : {&engine->project.assetsPath, &engine->project.icuDataPath,
+                              &engine->project.applicationLibraryPath})
+        *path = besideProgram(*path);
     engine->plugins.setObjectName(QStringLiteral("plugins"));
     return engine;
 }
@@ -119,7 +138,7 @@ Engine* engineOf(ViewController* controller) {
 }
 
 std::uintptr_t nativeWindowOf(ViewController* controller) {
-    return reinterpret_cast<std::uintptr_t>(static_cast<QWindow*>(controller->view.get()));
+    return nativeHandleOf(controller->view.get());
 }
 
 PluginRegistrar* registrarFor(Engine* engine, const char* name) {
@@ -174,19 +193,8 @@ void destroyViewController(ViewController* controller) {
 }
 
 std::uintptr_t topLevelWindowOf(PluginRegistrar* registrar) {
-    QWindow* window = registrar->engine->view;
-    if (!window)
-        return 0;
-    while (window->parent())
-        window = window->parent();
-#ifdef Q_OS_WIN
-    // The host adopts the view's native window as a child of its own, which Qt does not know of.
-    return reinterpret_cast<std::uintptr_t>(
-        GetAncestor(reinterpret_cast<HWND>(window->winId()), GA_ROOT));
-#else
-    // There is no host window elsewhere: the view's own top-level window is the one.
-    return static_cast<std::uintptr_t>(window->winId());
-#endif
+    QWindow* view = registrar->engine->view;
+    return view ? topLevelHandleOf(view) : 0;
 }
 
 int registerTopLevelMessageDelegate(PluginRegistrar* registrar, TopLevelMessageDelegate delegate) {

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "top_level_frame.h"
+
 #include <QColor>
 #include <QObject>
-#include <QPointer>
 #include <QSizeF>
 #include <QString>
 
-class QQuickWindow;
+#include <memory>
 
 namespace engine {
 struct PluginRegistrar;
@@ -18,7 +19,7 @@ class WindowManager : public QObject {
     Q_OBJECT
 
 public:
-    WindowManager(QQuickWindow* window, QObject* screens);
+    explicit WindowManager(std::unique_ptr<TopLevelFrame> frame);
 
     Q_INVOKABLE bool ensureInitialized() const;
     // Applies the options when the window can take them: the normal title bar, not full screen,
@@ -32,13 +33,8 @@ public:
     Q_INVOKABLE bool show();
     Q_INVOKABLE bool focus();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
-    QPointer<QQuickWindow> _window;
-    QObject* _screens;
-    bool _closed = false;
+    std::unique_ptr<TopLevelFrame> _frame;
 };
 
 // Registers the plug-in with the engine under "window_manager". Needs "screen_retriever" to be

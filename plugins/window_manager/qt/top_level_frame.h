@@ -1,0 +1,44 @@
+#pragma once
+
+// The window that the application sizes, centres, titles, shows and focuses. Where the engine's
+// view is a top-level window of its own (Linux) that is the view; on Windows the view is a child
+// of the host's window, and the host's window is the one the user sees.
+
+#include <QColor>
+#include <QSize>
+#include <QString>
+
+#include <memory>
+
+class QObject;
+class QQuickWindow;
+
+namespace engine {
+struct PluginRegistrar;
+}
+
+struct ReadyToShowOptions {
+    QSize size; // logical pixels of the area the view fills
+    bool centre = false;
+    QSize minimumSize;
+    QColor background;
+    bool skipTaskbar = false;
+    QString title;
+};
+
+class TopLevelFrame {
+public:
+    virtual ~TopLevelFrame() = default;
+
+    // The normal title bar, not full screen, maximised or minimised, then the size, centred in
+    // the work area of the display holding the pointer, then the minimum size, background,
+    // taskbar entry and title. False when there is no window any more.
+    virtual bool readyToShow(const ReadyToShowOptions& options) = 0;
+    // Shows the window; one that the user has already closed stays closed.
+    virtual bool show() = 0;
+    virtual bool focus() = 0;
+};
+
+// This platform's frame around `view`; `screens` is the screen plug-in, or null.
+std::unique_ptr<TopLevelFrame> makeTopLevelFrame(QQuickWindow* view, QObject* screens,
+                                                 engine::PluginRegistrar* registrar);
