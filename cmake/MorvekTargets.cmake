@@ -5,6 +5,11 @@ if(MORVEK_WARNINGS_AS_ERRORS)
     list(APPEND _morvek_warnings -Werror)
 endif()
 
+# What every Windows-only target builds against: the Windows 10 API (per-monitor DPI v2), wide
+# characters throughout.
+set(MORVEK_WIN32_DEFINITIONS UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0A00
+    WINVER=0x0A00)
+
 function(_morvek_compile_options target)
     target_compile_options(${target} PRIVATE ${_morvek_warnings})
     target_compile_definitions(${target} PRIVATE QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII

@@ -1,6 +1,7 @@
 // Win32Window against the real window manager (Wine in the cross build).
 
 #include "check.h"
+#include "win32_test_support.h"
 #include "win32_window.h"
 
 #include <optional>
@@ -20,45 +21,6 @@ bool ClassRegistered() {
     info.cbSize = sizeof(info);
     return GetClassInfoExW(GetModuleHandleW(nullptr), kClassName, &info) != 0;
 }
-
-// A user registry value, put back as it was when the guard goes.
-class RegistryValueGuard {
-public:
-    RegistryValueGuard(const wchar_t* key, const wchar_t* name)
-        : _key(key)
-        , _name(name) {
-        DWORD size = 0;
-        if (RegGetValueW(HKEY_CURRENT_USER, _key, _name, RRF_RT_ANY, &_type, nullptr, &size) ==
-            ERROR_SUCCESS) {
-            _data.resize(size);
-            RegGetValueW(HKEY_CURRENT_USER, _key, _name, RRF_RT_ANY, &_type, _data.data(), &size);
-            _present = true;
-        }
-    }
-    ~RegistryValueGuard() {
-        if (_present)
-            RegSetKeyValueW(HKEY_CURRENT_USER, _key, _name, _type, _data.data(),
-                            static_cast<DWORD>(_data.size()));
-        else
-            Delete();
-    }
-
-    void SetDword(DWORD value) {
-        RegSetKeyValueW(HKEY_CURRENT_USER, _key, _name, REG_DWORD, &value, sizeof(value));
-    }
-    void SetText(const wchar_t* value) {
-        RegSetKeyValueW(HKEY_CURRENT_USER, _key, _name, REG_SZ, value,
-                        static_cast<DWORD>((wcslen(value) + 1) * sizeof(wchar_t)));
-    }
-    void Delete() { RegDeleteKeyValueW(HKEY_CURRENT_USER, _key, _name); }
-
-private:
-    const wchar_t* _key;
-    const wchar_t* _name;
-    bool _present = false;
-    DWORD _type = 0;
-    std::vector<BYTE> _data;
-};
 
 // Every title-bar attribute call, instead of the desktop window manager's.
 struct AttributeCall {
@@ -184,26 +146,13 @@ void ScalesOriginAndSizeByMonitorDpi() {
         {120, {12, 12, 12 + 1600, 12 + 900}}, // 12.5 truncated
         {144, {15, 15, 15 + 1920, 15 + 1080}},
     };
-    RegistryValueGuard logPixels(kDesktopKey, L"LogPixels");
-    wchar_t self[MAX_PATH];
-    GetModuleFileNameW(nullptr, self, MAX_PATH);
+    check::RegistryValueGuard logPixels(kDesktopKey, L"LogPixels");
     for (const DpiCase& c : cases) {
         logPixels.SetDword(c.dpi);
-        std::wstring command =
-            L"\"" + std::wstring(self) + L"\" dpi-child " + std::to_wstring(c.dpi) + L" " +
-            std::to_wstring(c.expected.left) + L" " + std::to_wstring(c.expected.top) + L" " +
-            std::to_wstring(c.expected.right) + L" " + std::to_wstring(c.expected.bottom);
-        STARTUPINFOW startup{};
-        startup.cb = sizeof(startup);
-        PROCESS_INFORMATION process{};
-        if (!CHECK(CreateProcessW(self, command.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                                  nullptr, &startup, &process)))
-            continue;
-        WaitForSingleObject(process.hProcess, INFINITE);
-        DWORD exitCode = 99;
-        GetExitCodeProcess(process.hProcess, &exitCode);
-        CloseHandle(process.hThread);
-        CloseHandle(process.hProcess);
+        const DWORD exitCode = check::RunThisExecutable(
+            L"dpi-child " + std::to_wstring(c.dpi) + L" " + std::to_wstring(c.expected.left) +
+            L" " + std::to_wstring(c.expected.top) + L" " + std::to_wstring(c.expected.right) +
+            L" " + std::to_wstring(c.expected.bottom));
         if (exitCode != 0)
             std::fprintf(stderr, "  at %lu DPI\n", c.dpi);
         CHECK_EQ(exitCode, 0u);
@@ -328,7 +277,7 @@ void TitleBarFollowsAppsUseLightTheme() {
         {"missing", std::nullopt, nullptr, std::nullopt},
         {"not a DWORD", std::nullopt, L"0", std::nullopt},
     };
-    RegistryValueGuard value(kPersonalizeKey, L"AppsUseLightTheme");
+    check::RegistryValueGuard value(kPersonalizeKey, L"AppsUseLightTheme");
     for (const ThemeCase& c : cases) {
         std::fprintf(stderr, "  theme case: %s\n", c.name);
         value.Delete();

@@ -4,6 +4,7 @@
 #include "platform/apps_theme_windows.h"
 #include "platform/installer_language.h"
 #include "platform/shell_open_windows.h"
+#include "win32_test_support.h"
 
 #include <cstdio>
 #include <optional>
@@ -182,39 +183,6 @@ void OpenWithShellRefusesNul() {
     CHECK(error == "not a web address: \"tessary-no-handler:a\0b\""s);
 }
 
-// The user's value of AppsUseLightTheme, put back as it was when the guard goes.
-class AppsUseLightThemeGuard {
-public:
-    AppsUseLightThemeGuard() {
-        DWORD size = 0;
-        if (RegGetValueW(HKEY_CURRENT_USER, kKey, kName, RRF_RT_ANY, nullptr, nullptr, &size) !=
-            ERROR_SUCCESS)
-            return;
-        _saved = Stored{REG_NONE, std::vector<BYTE>(size)};
-        if (RegGetValueW(HKEY_CURRENT_USER, kKey, kName, RRF_RT_ANY, &_saved->type,
-                         _saved->bytes.data(), &size) != ERROR_SUCCESS)
-            _saved.reset();
-    }
-    AppsUseLightThemeGuard(const AppsUseLightThemeGuard&) = delete;
-    AppsUseLightThemeGuard& operator=(const AppsUseLightThemeGuard&) = delete;
-    ~AppsUseLightThemeGuard() { Set(_saved); }
-
-    bool Set(const std::optional<Stored>& value) const {
-        if (!value) {
-            const LONG status = RegDeleteKeyValueW(HKEY_CURRENT_USER, kKey, kName);
-            return status == ERROR_SUCCESS || status == ERROR_FILE_NOT_FOUND;
-        }
-        return RegSetKeyValueW(HKEY_CURRENT_USER, kKey, kName, value->type, value->bytes.data(),
-                               static_cast<DWORD>(value->bytes.size())) == ERROR_SUCCESS;
-    }
-
-private:
-    static constexpr wchar_t kKey[] =
-        L"Software\\Microsoft\\Windows\\CurrentVersion\\Themes\\Personalize";
-    static constexpr wchar_t kName[] = L"AppsUseLightTheme";
-    std::optional<Stored> _saved;
-};
-
 void AppsUseDarkThemeFollowsPersonalizeValue() {
     const struct {
         const char* name;
@@ -231,9 +199,13 @@ void AppsUseDarkThemeFollowsPersonalizeValue() {
         // Four zero bytes, which a read that ignored the type would take for 0.
         {"binary zeros", Stored{REG_BINARY, std::vector<BYTE>(4)}, false},
     };
-    const AppsUseLightThemeGuard guard;
+    const check::RegistryValueGuard guard(
+        L"Software\\Microsoft\\Windows\\CurrentVersion\\Themes\\Personalize", L"AppsUseLightTheme");
     for (const auto& c : cases) {
-        if (!CHECK(guard.Set(c.value)))
+        const bool stored = c.value ? guard.Set(c.value->type, c.value->bytes.data(),
+                                                static_cast<DWORD>(c.value->bytes.size()))
+                                    : guard.Delete();
+        if (!CHECK(stored))
             continue;
         if (!CHECK_EQ(windows_theme::appsUseDarkTheme(), c.dark))
             std::fprintf(stderr, "  AppsUseLightTheme %s\n", c.name);

@@ -5,6 +5,7 @@
 #include "engine/top_level_messages.h"
 #include "engine_window.h"
 #include "test_engine.h"
+#include "win32_test_support.h"
 #include "win32_window_manager.h"
 
 #include <cstdlib>
@@ -103,43 +104,14 @@ int RunDpiChild(const DpiCase& c) {
 }
 
 void ScalesSizeAndMinimumByWindowDpi() {
-    HKEY desktop = nullptr;
-    if (!CHECK(RegOpenKeyExW(HKEY_CURRENT_USER, kDesktopKey, 0, KEY_QUERY_VALUE | KEY_SET_VALUE,
-                             &desktop) == ERROR_SUCCESS))
-        return;
-    const std::unique_ptr<std::remove_pointer_t<HKEY>, decltype(&RegCloseKey)> key(desktop,
-                                                                                   &RegCloseKey);
-    DWORD saved = 0;
-    DWORD size = sizeof(saved);
-    const bool present = RegGetValueW(desktop, nullptr, L"LogPixels", RRF_RT_REG_DWORD, nullptr,
-                                      &saved, &size) == ERROR_SUCCESS;
-    wchar_t self[MAX_PATH];
-    GetModuleFileNameW(nullptr, self, MAX_PATH);
+    check::RegistryValueGuard logPixels(kDesktopKey, L"LogPixels");
     for (const DpiCase& c : kDpiCases) {
-        const DWORD dpi = c.dpi;
-        RegSetValueExW(desktop, L"LogPixels", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&dpi),
-                       sizeof(dpi));
-        std::wstring command = L"\"" + std::wstring(self) + L"\" dpi-child " + std::to_wstring(dpi);
-        STARTUPINFOW startup{};
-        startup.cb = sizeof(startup);
-        PROCESS_INFORMATION process{};
-        if (!CHECK(CreateProcessW(self, command.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                                  nullptr, &startup, &process)))
-            continue;
-        WaitForSingleObject(process.hProcess, INFINITE);
-        DWORD exitCode = 99;
-        GetExitCodeProcess(process.hProcess, &exitCode);
-        CloseHandle(process.hThread);
-        CloseHandle(process.hProcess);
+        logPixels.SetDword(c.dpi);
+        const DWORD exitCode = check::RunThisExecutable(L"dpi-child " + std::to_wstring(c.dpi));
         if (exitCode != 0)
             std::fprintf(stderr, "  at %u DPI\n", c.dpi);
         CHECK_EQ(exitCode, 0u);
     }
-    if (present)
-        RegSetValueExW(desktop, L"LogPixels", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&saved),
-                       sizeof(saved));
-    else
-        RegDeleteValueW(desktop, L"LogPixels");
 }
 
 void CentresInWorkAreaOfMonitorUnderCursor() {

@@ -1,0 +1,76 @@
+#pragma once
+
+// What several Wine tests need: a user registry value changed for a test and put back afterwards,
+// and this test executable run again as a child process (for settings read only at start-up,
+// such as the DPI).
+
+#include <string>
+#include <vector>
+#include <windows.h>
+
+namespace check {
+
+// A value under HKEY_CURRENT_USER, put back as it was, or removed again, when the guard goes.
+class RegistryValueGuard {
+public:
+    RegistryValueGuard(const wchar_t* key, const wchar_t* name)
+        : _key(key)
+        , _name(name) {
+        DWORD size = 0;
+        if (RegGetValueW(HKEY_CURRENT_USER, _key, _name, RRF_RT_ANY, &_type, nullptr, &size) !=
+            ERROR_SUCCESS)
+            return;
+        _data.resize(size);
+        _present = RegGetValueW(HKEY_CURRENT_USER, _key, _name, RRF_RT_ANY, &_type, _data.data(),
+                                &size) == ERROR_SUCCESS;
+    }
+    RegistryValueGuard(const RegistryValueGuard&) = delete;
+    RegistryValueGuard& operator=(const RegistryValueGuard&) = delete;
+    ~RegistryValueGuard() {
+        if (_present)
+            Set(_type, _data.data(), static_cast<DWORD>(_data.size()));
+        else
+            Delete();
+    }
+
+    bool Set(DWORD type, const void* data, DWORD size) const {
+        return RegSetKeyValueW(HKEY_CURRENT_USER, _key, _name, type, data, size) == ERROR_SUCCESS;
+    }
+    bool SetDword(DWORD value) const { return Set(REG_DWORD, &value, sizeof(value)); }
+    bool SetText(const wchar_t* value) const {
+        return Set(REG_SZ, value, static_cast<DWORD>((wcslen(value) + 1) * sizeof(wchar_t)));
+    }
+    bool Delete() const {
+        const LONG status = RegDeleteKeyValueW(HKEY_CURRENT_USER, _key, _name);
+        return status == ERROR_SUCCESS || status == ERROR_FILE_NOT_FOUND;
+    }
+
+private:
+    const wchar_t* _key;
+    const wchar_t* _name;
+    bool _present = false;
+    DWORD _type = REG_NONE;
+    std::vector<BYTE> _data;
+};
+
+// Runs this executable again with `arguments` after its path and waits for it; its exit code, or
+// 99 when it could not be started.
+inline DWORD RunThisExecutable(const std::wstring& arguments) {
+    wchar_t self[MAX_PATH];
+    GetModuleFileNameW(nullptr, self, MAX_PATH);
+    std::wstring commandLine = L"\"" + std::wstring(self) + L"\" " + arguments;
+    STARTUPINFOW startup{};
+    startup.cb = sizeof(startup);
+    PROCESS_INFORMATION process{};
+    if (!CreateProcessW(self, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                        &startup, &process))
+        return 99;
+    WaitForSingleObject(process.hProcess, INFINITE);
+    DWORD exitCode = 99;
+    GetExitCodeProcess(process.hProcess, &exitCode);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    return exitCode;
+}
+
+} // namespace check
