@@ -79,6 +79,17 @@ HWND MakeContent() {
                            nullptr, GetModuleHandleW(nullptr), nullptr);
 }
 
+// `window` created, shown and holding a new content child, which is returned; null when the window
+// could not be created.
+HWND ShownWithContent(Win32Window& window) {
+    if (!CHECK(CreateDefault(window)))
+        return nullptr;
+    window.Show();
+    const HWND content = MakeContent();
+    window.SetContent(content);
+    return content;
+}
+
 // The child's rectangle in its parent's client coordinates.
 RECT RectInParent(HWND child) {
     RECT rect{};
@@ -161,11 +172,9 @@ void ScalesOriginAndSizeByMonitorDpi() {
 
 void ContentFillsClientAreaAndFollowsSize() {
     Win32Window window;
-    if (!CHECK(CreateDefault(window)))
+    const HWND content = ShownWithContent(window);
+    if (content == nullptr)
         return;
-    window.Show();
-    const HWND content = MakeContent();
-    window.SetContent(content);
     CHECK(GetParent(content) == window.GetHandle());
     CHECK(GetFocus() == content);
     CHECK(SameRect(RectInParent(content), window.ClientArea()));
@@ -183,11 +192,9 @@ void ContentFillsClientAreaAndFollowsSize() {
 
 void ActivationGivesFocusToContent() {
     Win32Window window;
-    if (!CHECK(CreateDefault(window)))
+    const HWND content = ShownWithContent(window);
+    if (content == nullptr)
         return;
-    window.Show();
-    const HWND content = MakeContent();
-    window.SetContent(content);
     for (const WPARAM state : {WPARAM{WA_ACTIVE}, WPARAM{WA_INACTIVE}}) {
         SetFocus(window.GetHandle());
         CHECK(GetFocus() == window.GetHandle());
