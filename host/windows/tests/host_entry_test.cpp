@@ -5,6 +5,7 @@
 #include "host_entry.h"
 #include "test_engine.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <io.h>
@@ -64,16 +65,26 @@ std::string ReadFile(const std::wstring& path) {
     return text.str();
 }
 
+// Whether process `id` is attached to this process's console.
+bool SharesOurConsole(DWORD id) {
+    std::vector<DWORD> ids(64);
+    const DWORD count = GetConsoleProcessList(ids.data(), static_cast<DWORD>(ids.size()));
+    const auto end = ids.begin() + std::min<std::size_t>(count, ids.size());
+    return std::find(ids.begin(), end, id) != end;
+}
+
 struct HostRun {
     DWORD exitCode = STILL_ACTIVE;
     bool windowShown = false;
+    bool sharedConsole = false; // while its window was shown
     std::wstring title;
     std::string project; // what the test engine recorded
 };
 
 // Runs tessary.exe with `arguments` after its path. `fail` makes the test engine fail that step.
 // A window that appears is closed the way a user closes it.
-HostRun RunHost(const std::wstring& arguments, const char* fail = nullptr) {
+HostRun RunHost(const std::wstring& arguments, const char* fail = nullptr,
+                DWORD creationFlags = 0) {
     // One file per test process: the cases run side by side.
     const std::wstring record = TempFile(
         (L"tessary-host-project-" + std::to_wstring(GetCurrentProcessId()) + L".txt").c_str());
@@ -90,8 +101,8 @@ HostRun RunHost(const std::wstring& arguments, const char* fail = nullptr) {
     startup.cb = sizeof(startup);
     PROCESS_INFORMATION process{};
     HostRun run;
-    if (!CHECK(CreateProcessW(executable.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0,
-                              nullptr, nullptr, &startup, &process)))
+    if (!CHECK(CreateProcessW(executable.c_str(), commandLine.data(), nullptr, nullptr, FALSE,
+                              creationFlags, nullptr, nullptr, &startup, &process)))
         return run;
 
     const ULONGLONG deadline = GetTickCount64() + 15000;
@@ -99,6 +110,7 @@ HostRun RunHost(const std::wstring& arguments, const char* fail = nullptr) {
            GetTickCount64() < deadline) {
         if (const HWND window = VisibleHostWindowOf(process.dwProcessId)) {
             run.windowShown = true;
+            run.sharedConsole = SharesOurConsole(process.dwProcessId);
             wchar_t title[64] = {};
             GetWindowTextW(window, title, 64);
             run.title = title;
@@ -188,6 +200,25 @@ void ExitsOneWithoutShowingAWindowWhenTheEngineFails() {
     }
 }
 
+void AttachesToTheConsoleItWasStartedFrom() {
+    // The checks report on standard error, which the console takes over: keep the old one.
+    const int savedOutput = _dup(_fileno(stdout));
+    const int savedError = _dup(_fileno(stderr));
+    FreeConsole();
+    const bool console = AllocConsole() != 0;
+    // As Windows starts a GUI program from a prompt: without the prompt's console, which the
+    // program has to attach to itself.
+    const HostRun run = RunHost(L"", nullptr, DETACHED_PROCESS);
+    FreeConsole();
+    _dup2(savedOutput, _fileno(stdout));
+    _dup2(savedError, _fileno(stderr));
+
+    CHECK(console);
+    CHECK(run.windowShown);
+    CHECK(run.sharedConsole);
+    CHECK_EQ(run.exitCode, 0u);
+}
+
 // Whether the reopened streams then reach the console is up to the C runtime; Wine's does not
 // report them as console handles, so only what the host itself does is checked here.
 void NewConsoleIsMadeAndTheEngineFollowsIt() {
@@ -219,6 +250,7 @@ int main(int argc, char** argv) {
             {"ShowsTheWindowAndExitsZeroWhenItIsClosed", ShowsTheWindowAndExitsZeroWhenItIsClosed},
             {"ExitsOneWithoutShowingAWindowWhenTheEngineFails",
              ExitsOneWithoutShowingAWindowWhenTheEngineFails},
+            {"AttachesToTheConsoleItWasStartedFrom", AttachesToTheConsoleItWasStartedFrom},
             {"NewConsoleIsMadeAndTheEngineFollowsIt", NewConsoleIsMadeAndTheEngineFollowsIt},
         },
         argc, argv);
