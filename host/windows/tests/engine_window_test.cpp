@@ -4,6 +4,7 @@
 #include "engine/top_level_messages.h"
 #include "engine_window.h"
 #include "test_engine.h"
+#include "win32_test_support.h"
 
 #include <algorithm>
 #include <optional>
@@ -19,28 +20,9 @@ const engine::Project kProject{
     .arguments = {"--first", "zwölf"},
 };
 
-// Runs the message loop until `done` or about two seconds have passed.
-template <typename Predicate>
-bool PumpUntil(Predicate done) {
-    const ULONGLONG deadline = GetTickCount64() + 2000;
-    while (!done()) {
-        if (GetTickCount64() > deadline)
-            return false;
-        MSG message;
-        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-            if (message.message == WM_QUIT)
-                continue;
-            TranslateMessage(&message);
-            DispatchMessageW(&message);
-        }
-        Sleep(5);
-    }
-    return true;
-}
-
 void Pump(DWORD milliseconds) {
     const ULONGLONG until = GetTickCount64() + milliseconds;
-    PumpUntil([&] { return GetTickCount64() >= until; });
+    check::PumpUntil([&] { return GetTickCount64() >= until; });
 }
 
 bool Create(EngineWindow& window) {
@@ -78,13 +60,13 @@ void HiddenUntilFirstFrameThenShownOnce() {
     CHECK(!IsWindowVisible(window.GetHandle()));
     CHECK_EQ(test_engine::state().framesPresented, 0);
 
-    CHECK(PumpUntil([] { return test_engine::state().framesPresented > 0; }));
+    CHECK(check::PumpUntil([] { return test_engine::state().framesPresented > 0; }));
     CHECK(IsWindowVisible(window.GetHandle()));
 
     // Later frames leave visibility to the application.
     ShowWindow(window.GetHandle(), SW_HIDE);
     test_engine::requestFrame();
-    CHECK(PumpUntil([] { return test_engine::state().framesPresented > 1; }));
+    CHECK(check::PumpUntil([] { return test_engine::state().framesPresented > 1; }));
     CHECK(!IsWindowVisible(window.GetHandle()));
 }
 

@@ -1,14 +1,39 @@
 #pragma once
 
-// What several Wine tests need: a user registry value changed for a test and put back afterwards,
-// and this test executable run again as a child process (for settings read only at start-up,
-// such as the DPI).
+// What several Wine tests need: the thread's messages dispatched, a user registry value changed
+// for a test and put back afterwards, and this test executable run again as a child process (for
+// settings read only at start-up, such as the DPI).
 
 #include <string>
 #include <vector>
 #include <windows.h>
 
 namespace check {
+
+// Dispatches every message waiting for this thread. A quit message is dropped: the tests look for
+// it with PeekMessageW before draining.
+inline void DrainMessages() {
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        if (message.message == WM_QUIT)
+            continue;
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+}
+
+// Dispatches messages until `done` or about two seconds have passed; whether `done` came true.
+template <typename Predicate>
+bool PumpUntil(Predicate done) {
+    const ULONGLONG deadline = GetTickCount64() + 2000;
+    while (!done()) {
+        if (GetTickCount64() > deadline)
+            return false;
+        DrainMessages();
+        Sleep(5);
+    }
+    return true;
+}
 
 // A value under HKEY_CURRENT_USER, put back as it was, or removed again, when the guard goes.
 class RegistryValueGuard {

@@ -107,16 +107,6 @@ bool QuitPosted() {
     return PeekMessageW(&message, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE) != 0;
 }
 
-void DrainMessages() {
-    MSG message;
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-        if (message.message == WM_QUIT)
-            continue;
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
-    }
-}
-
 // ---- cases ----
 
 // The window's outer rectangle for (10, 10), 1280 × 720 under a given system DPI. The DPI is read
@@ -225,7 +215,7 @@ void ClosingQuitsOnlyWhenAsked() {
         const HWND handle = window.GetHandle();
         // Create clears any earlier window through Destroy, so the hook has run once already.
         const int destroyingBefore = window.destroying;
-        DrainMessages();
+        check::DrainMessages();
         SendMessageW(handle, WM_CLOSE, 0, 0);
         CHECK(!IsWindow(handle));
         CHECK(window.GetHandle() == nullptr);

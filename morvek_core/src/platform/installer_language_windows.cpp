@@ -1,5 +1,6 @@
 #include "platform/installer_language.h"
 #include "platform/system_library_windows.h"
+#include "text/unicode_white_space.h"
 
 #include <algorithm>
 #include <array>
@@ -11,34 +12,10 @@ namespace {
 
 using RegGetValueWFunction = LONG(WINAPI*)(HKEY, LPCWSTR, LPCWSTR, DWORD, LPDWORD, PVOID, LPDWORD);
 
-// The same set as Unicode White_Space, plus the byte-order mark that hand-edited values carry.
-bool _isWhiteSpace(wchar_t c) {
-    switch (c) {
-    case L'\t':
-    case L'\n':
-    case L'\v':
-    case L'\f':
-    case L'\r':
-    case L' ':
-    case L'\u0085':
-    case L'\u00A0':
-    case L'\u1680':
-    case L'\u2028':
-    case L'\u2029':
-    case L'\u202F':
-    case L'\u205F':
-    case L'\u3000':
-    case L'\uFEFF':
-        return true;
-    default:
-        return c >= L'\u2000' && c <= L'\u200A';
-    }
-}
-
 std::wstring_view _trimmed(std::wstring_view text) {
-    while (!text.empty() && _isWhiteSpace(text.front()))
+    while (!text.empty() && isTrimmedAtEnds(static_cast<char16_t>(text.front())))
         text.remove_prefix(1);
-    while (!text.empty() && _isWhiteSpace(text.back()))
+    while (!text.empty() && isTrimmedAtEnds(static_cast<char16_t>(text.back())))
         text.remove_suffix(1);
     return text;
 }

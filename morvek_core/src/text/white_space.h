@@ -1,12 +1,9 @@
 #pragma once
 
+#include "text/unicode_white_space.h"
+
 #include <QString>
 #include <QStringView>
-
-// The white-space rules shared by everything that cleans up collected or typed text: the Unicode
-// spaces, line and paragraph separators, and the byte-order mark, which collected text often
-// carries.
-bool isWhiteSpace(char16_t c);
 
 // Removes white space and U+0085 (NEXT LINE) from both ends.
 QString trimmedText(QStringView text);
