@@ -4,6 +4,7 @@
 // for a test and put back afterwards, and this test executable run again as a child process (for
 // settings read only at start-up, such as the DPI).
 
+#include <cstdio>
 #include <string>
 #include <vector>
 #include <windows.h>
@@ -79,20 +80,30 @@ private:
 };
 
 // Runs this executable again with `arguments` after its path and waits for it; its exit code, or
-// 99 when it could not be started.
+// 99 when it could not be started. Wine on a loaded machine has been seen to refuse a process now
+// and then, so a refused start is tried again: the child's own result is what the tests judge.
 inline DWORD RunThisExecutable(const std::wstring& arguments) {
     wchar_t self[MAX_PATH];
     GetModuleFileNameW(nullptr, self, MAX_PATH);
-    std::wstring commandLine = L"\"" + std::wstring(self) + L"\" " + arguments;
-    STARTUPINFOW startup{};
-    startup.cb = sizeof(startup);
+    const std::wstring commandLine = L"\"" + std::wstring(self) + L"\" " + arguments;
     PROCESS_INFORMATION process{};
-    if (!CreateProcessW(self, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                        &startup, &process))
-        return 99;
+    for (int attempt = 1;; ++attempt) {
+        std::wstring writable = commandLine;
+        STARTUPINFOW startup{};
+        startup.cb = sizeof(startup);
+        if (CreateProcessW(self, writable.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                           &startup, &process))
+            break;
+        std::fprintf(stderr, "  CreateProcessW failed (error %lu, attempt %d)\n", GetLastError(),
+                     attempt);
+        if (attempt == 3)
+            return 99;
+        Sleep(500);
+    }
     WaitForSingleObject(process.hProcess, INFINITE);
     DWORD exitCode = 99;
-    GetExitCodeProcess(process.hProcess, &exitCode);
+    if (!GetExitCodeProcess(process.hProcess, &exitCode))
+        std::fprintf(stderr, "  GetExitCodeProcess failed (error %lu)\n", GetLastError());
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
     return exitCode;
