@@ -4,6 +4,7 @@
 #include "check.h"
 #include "host_entry.h"
 #include "test_engine.h"
+#include "win32_test_support.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -95,17 +96,14 @@ HostRun RunHost(const std::wstring& arguments, const char* fail = nullptr,
     SetEnvironmentVariableA("TESSARY_TEST_ENGINE_PROJECT", recordUtf8);
     SetEnvironmentVariableA("TESSARY_TEST_ENGINE_FAIL", fail);
 
-    const std::wstring executable = ThisFolder() + L"\\tessary.exe";
-    std::wstring commandLine = L"\"" + executable + L"\"" + arguments;
-    STARTUPINFOW startup{};
-    startup.cb = sizeof(startup);
     PROCESS_INFORMATION process{};
     HostRun run;
-    if (!CHECK(CreateProcessW(executable.c_str(), commandLine.data(), nullptr, nullptr, FALSE,
-                              creationFlags, nullptr, nullptr, &startup, &process)))
+    if (!CHECK(check::StartProcess(ThisFolder() + L"\\tessary.exe", arguments, creationFlags,
+                                   process)))
         return run;
 
-    const ULONGLONG deadline = GetTickCount64() + 15000;
+    // Generous: only a hung host reaches it, and Wine on a busy machine is slow to show windows.
+    const ULONGLONG deadline = GetTickCount64() + 60000;
     while (WaitForSingleObject(process.hProcess, 20) == WAIT_TIMEOUT &&
            GetTickCount64() < deadline) {
         if (const HWND window = VisibleHostWindowOf(process.dwProcessId)) {
@@ -117,11 +115,12 @@ HostRun RunHost(const std::wstring& arguments, const char* fail = nullptr,
             PostMessageW(window, WM_CLOSE, 0, 0);
         }
     }
-    if (WaitForSingleObject(process.hProcess, 0) == WAIT_TIMEOUT)
-        TerminateProcess(process.hProcess, 99);
-    GetExitCodeProcess(process.hProcess, &run.exitCode);
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
+    if (WaitForSingleObject(process.hProcess, 0) == WAIT_TIMEOUT) {
+        std::fprintf(stderr, "  tessary.exe did not end within a minute; stopped\n");
+        TerminateProcess(process.hProcess, 98);
+        WaitForSingleObject(process.hProcess, INFINITE);
+    }
+    run.exitCode = check::ExitCodeAndClose(process);
     run.project = ReadFile(record);
     DeleteFileW(record.c_str());
     return run;

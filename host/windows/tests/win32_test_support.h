@@ -23,10 +23,11 @@ inline void DrainMessages() {
     }
 }
 
-// Dispatches messages until `done` or about two seconds have passed; whether `done` came true.
+// Dispatches messages until `done` or about ten seconds have passed; whether `done` came true. The
+// limit only costs time when a test fails; Wine on a busy machine can take seconds per window.
 template <typename Predicate>
 bool PumpUntil(Predicate done) {
-    const ULONGLONG deadline = GetTickCount64() + 2000;
+    const ULONGLONG deadline = GetTickCount64() + 10000;
     while (!done()) {
         if (GetTickCount64() > deadline)
             return false;
@@ -79,34 +80,45 @@ private:
     std::vector<BYTE> _data;
 };
 
-// Runs this executable again with `arguments` after its path and waits for it; its exit code, or
-// 99 when it could not be started. Wine on a loaded machine has been seen to refuse a process now
-// and then, so a refused start is tried again: the child's own result is what the tests judge.
-inline DWORD RunThisExecutable(const std::wstring& arguments) {
-    wchar_t self[MAX_PATH];
-    GetModuleFileNameW(nullptr, self, MAX_PATH);
-    const std::wstring commandLine = L"\"" + std::wstring(self) + L"\" " + arguments;
-    PROCESS_INFORMATION process{};
-    for (int attempt = 1;; ++attempt) {
-        std::wstring writable = commandLine;
+// Starts `executable` with a command line of its quoted path followed by `tail`, as it stands. Wine
+// on a loaded machine has been seen to refuse a process now and then, so a refused start is tried
+// again; each refusal is reported with its error.
+inline bool StartProcess(const std::wstring& executable, const std::wstring& tail,
+                         DWORD creationFlags, PROCESS_INFORMATION& process) {
+    for (int attempt = 1; attempt <= 3; ++attempt) {
+        std::wstring commandLine = L"\"" + executable + L"\"" + tail;
         STARTUPINFOW startup{};
         startup.cb = sizeof(startup);
-        if (CreateProcessW(self, writable.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                           &startup, &process))
-            break;
+        if (CreateProcessW(executable.c_str(), commandLine.data(), nullptr, nullptr, FALSE,
+                           creationFlags, nullptr, nullptr, &startup, &process))
+            return true;
         std::fprintf(stderr, "  CreateProcessW failed (error %lu, attempt %d)\n", GetLastError(),
                      attempt);
-        if (attempt == 3)
-            return 99;
         Sleep(500);
     }
-    WaitForSingleObject(process.hProcess, INFINITE);
+    return false;
+}
+
+// The exit code of a process that has ended, then its handles closed; 99 when it is unknown.
+inline DWORD ExitCodeAndClose(const PROCESS_INFORMATION& process) {
     DWORD exitCode = 99;
     if (!GetExitCodeProcess(process.hProcess, &exitCode))
         std::fprintf(stderr, "  GetExitCodeProcess failed (error %lu)\n", GetLastError());
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
     return exitCode;
+}
+
+// Runs this executable again with `arguments` and waits for it; its exit code, or 99 when it could
+// not be started. The child's own result is what the tests judge.
+inline DWORD RunThisExecutable(const std::wstring& arguments) {
+    wchar_t self[MAX_PATH];
+    GetModuleFileNameW(nullptr, self, MAX_PATH);
+    PROCESS_INFORMATION process{};
+    if (!StartProcess(self, L" " + arguments, 0, process))
+        return 99;
+    WaitForSingleObject(process.hProcess, INFINITE);
+    return ExitCodeAndClose(process);
 }
 
 } // namespace check
