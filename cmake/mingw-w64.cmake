@@ -21,5 +21,6 @@ set(CMAKE_SHARED_LINKER_FLAGS_INIT "-static-libgcc -static-libstdc++")
 # Debian's wine64 package puts its loader outside PATH; the wine package adds /usr/bin/wine.
 find_program(TESSARY_WINE NAMES wine64 wine PATHS /usr/lib/wine NO_CMAKE_FIND_ROOT_PATH)
 if(TESSARY_WINE)
-    set(CMAKE_CROSSCOMPILING_EMULATOR "${TESSARY_WINE}")
+    set(CMAKE_CROSSCOMPILING_EMULATOR /bin/sh "${CMAKE_CURRENT_LIST_DIR}/run_under_wine.sh"
+                                      "${TESSARY_WINE}")
 endif()
