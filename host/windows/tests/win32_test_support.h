@@ -1,8 +1,8 @@
 #pragma once
 
 // What several Wine tests need: the thread's messages dispatched, a user registry value changed
-// for a test and put back afterwards, and this test executable run again as a child process (for
-// settings read only at start-up, such as the DPI).
+// for a test and put back afterwards, and child processes: tessary.exe, or this test executable
+// run again (for settings read only at start-up, such as the DPI).
 
 #include <cstdio>
 #include <string>
@@ -94,7 +94,8 @@ inline bool StartProcess(const std::wstring& executable, const std::wstring& tai
             return true;
         std::fprintf(stderr, "  CreateProcessW failed (error %lu, attempt %d)\n", GetLastError(),
                      attempt);
-        Sleep(500);
+        if (attempt < 3)
+            Sleep(500);
     }
     return false;
 }
