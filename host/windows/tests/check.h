@@ -47,6 +47,9 @@ inline int RunCases(const std::vector<Case>& cases, int argc, char** argv) {
     for (const Case& testCase : cases) {
         if (only != nullptr && std::strcmp(only, testCase.name) != 0)
             continue;
+        // Printed first, so that a run without any output shows the program never reached its
+        // cases (cmake/run_under_wine.sh relies on that).
+        std::fprintf(stderr, "[ RUN  ] %s\n", testCase.name);
         const int before = Failures();
         testCase.run();
         ++ran;
