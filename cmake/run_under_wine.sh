@@ -5,10 +5,11 @@
 # end before calling the test done.
 #   run_under_wine.sh <wine> <program.exe> [arguments...]
 #
-# Now and then Wine fails to start a program at all: it ends at once with an error status and
-# without a line of the program's output. Every test program prints "[ RUN  ] <case>" before its
-# first check, so a failed run without that line is tried again (three times in all); a program
-# that reached its cases and failed is never run again.
+# Now and then Wine fails to start a program at all: it ends at once with status 1 and without a
+# line of the program's output (Wine's error says "failed to map the shared user data": something
+# already lay at the address Wine needs; about 1 start in 3,000 on a busy machine). Every test
+# program prints "[ RUN  ] <case>" before its first check, so a failed run without that line is
+# tried again (three times in all); a program that reached its cases and failed is never run again.
 set -u
 wine=$1
 shift
