@@ -173,11 +173,7 @@ void forceRedraw(ViewController* controller) {
 // Qt's windows receive their own messages; what arrives here is the host's, for the plug-ins.
 bool handleTopLevelMessage(ViewController* controller, std::uintptr_t window, unsigned message,
                            std::uintptr_t wparam, std::intptr_t lparam, std::intptr_t* result) {
-    const auto handled = controller->engine->delegates.offer(window, message, wparam, lparam);
-    if (!handled)
-        return false;
-    *result = *handled;
-    return true;
+    return controller->engine->delegates.offer(window, message, wparam, lparam, result);
 }
 
 void reloadSystemFonts(Engine*) {

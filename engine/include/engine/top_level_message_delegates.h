@@ -30,21 +30,24 @@ public:
         _slots.erase(found);
     }
 
-    // Offers the message in registration order; the result of the first delegate that handles
-    // it. A delegate may add or remove delegates, or cause nested messages, while it runs: the
-    // pass goes over the delegates as they were when it began, skipping those removed since.
-    std::optional<std::intptr_t> offer(std::uintptr_t window, unsigned message,
-                                       std::uintptr_t wparam, std::intptr_t lparam) const {
+    // Offers the message in registration order; true, with `*result` set to its answer, when a
+    // delegate handled it (the first that does wins). A delegate may add or remove delegates, or
+    // cause nested messages, while it runs: the pass goes over the delegates as they were when it
+    // began, skipping those removed since.
+    bool offer(std::uintptr_t window, unsigned message, std::uintptr_t wparam, std::intptr_t lparam,
+               std::intptr_t* result) const {
         if (_slots.empty())
-            return std::nullopt;
+            return false;
         const std::vector<std::shared_ptr<Slot>> pass = _slots;
         for (const auto& slot : pass) {
             if (slot->removed)
                 continue;
-            if (auto result = slot->delegate(window, message, wparam, lparam))
-                return result;
+            if (const auto answer = slot->delegate(window, message, wparam, lparam)) {
+                *result = *answer;
+                return true;
+            }
         }
-        return std::nullopt;
+        return false;
     }
 
 private:

@@ -188,11 +188,7 @@ void forceRedraw(ViewController* controller) {
 bool handleTopLevelMessage(ViewController* controller, std::uintptr_t window, unsigned message,
                            std::uintptr_t wparam, std::intptr_t lparam, std::intptr_t* result) {
     test_engine::state().offeredMessages.push_back(message);
-    const auto handled = controller->engine->delegates.offer(window, message, wparam, lparam);
-    if (!handled)
-        return false;
-    *result = *handled;
-    return true;
+    return controller->engine->delegates.offer(window, message, wparam, lparam, result);
 }
 
 // The host's window once it has adopted the view; the view itself before that.

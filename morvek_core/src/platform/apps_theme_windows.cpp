@@ -6,17 +6,11 @@
 
 namespace windows_theme {
 
-namespace {
-
-using RegGetValueWFunction = LONG(WINAPI*)(HKEY, LPCWSTR, LPCWSTR, DWORD, LPDWORD, PVOID, LPDWORD);
-
-} // namespace
-
 bool appsUseDarkTheme() {
     // Loaded afresh on every read; nothing outlives the call. RegGetValueW opens and closes the
     // key itself, so no key handle is left to release either.
     const SystemLibrary advapi32(L"advapi32.dll");
-    const auto regGetValue = advapi32.find<RegGetValueWFunction>("RegGetValueW");
+    const auto regGetValue = advapi32.find<decltype(&::RegGetValueW)>("RegGetValueW");
     if (!regGetValue)
         return false;
     DWORD value = 1;

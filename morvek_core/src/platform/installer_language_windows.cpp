@@ -10,8 +10,6 @@
 
 namespace {
 
-using RegGetValueWFunction = LONG(WINAPI*)(HKEY, LPCWSTR, LPCWSTR, DWORD, LPDWORD, PVOID, LPDWORD);
-
 std::wstring_view _trimmed(std::wstring_view text) {
     while (!text.empty() && isTrimmedAtEnds(static_cast<char16_t>(text.front())))
         text.remove_prefix(1);
@@ -57,7 +55,7 @@ std::optional<std::wstring> _readRegistryValue(HKEY hive, const std::wstring& ap
     try {
         // Loaded afresh on every read; nothing outlives the call.
         const SystemLibrary advapi32(L"advapi32.dll");
-        const auto regGetValue = advapi32.find<RegGetValueWFunction>("RegGetValueW");
+        const auto regGetValue = advapi32.find<decltype(&::RegGetValueW)>("RegGetValueW");
         if (!regGetValue)
             return std::nullopt;
 
