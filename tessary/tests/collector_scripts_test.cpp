@@ -1,9 +1,8 @@
-#include "logic/service/collector.h"
+#include "logic/service/script_collector.h"
 #include "qt_printers.h"
 
 #include <QCryptographicHash>
 #include <QFile>
-#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -19,11 +18,10 @@ QByteArray sourceFile(const QString& name) {
     return file.readAll();
 }
 
-TEST(CollectorScripts, EmbedTheScriptFilesByteForByte) {
-    for (const CollectorDescriptor& collector : {windowsCollector(), linuxCollector()}) {
-        const QByteArray embedded(collector.script.data(), qsizetype(collector.script.size()));
-        EXPECT_EQ(embedded, sourceFile(collector.scriptName)) << collector.scriptName.toStdString();
-    }
+TEST(CollectorScripts, EmbedTheScriptFileByteForByte) {
+    const CollectorDescriptor collector = windowsCollector();
+    const QByteArray embedded(collector.script.data(), qsizetype(collector.script.size()));
+    EXPECT_EQ(embedded, sourceFile(collector.scriptName));
 }
 
 TEST(CollectorScripts, WindowsScriptIsTheFixedText) {
@@ -41,21 +39,12 @@ TEST(CollectorScripts, WindowsScriptIsTheFixedText) {
               "866659d3696e2ac8c46b05d5c4b00ec2b2870f83cd05fc89d3f5839251adc091");
 }
 
-TEST(CollectorScripts, DescribeHowEachPlatformStartsItsCollector) {
+TEST(CollectorScripts, DescribeHowWindowsStartsItsCollector) {
     const CollectorDescriptor windows = windowsCollector();
     EXPECT_EQ(windows.program, u"powershell"_s);
     EXPECT_EQ(windows.leadingArguments,
               (QStringList{u"-NoProfile"_s, u"-ExecutionPolicy"_s, u"Bypass"_s, u"-File"_s}));
     EXPECT_EQ(windows.outputName, u"morvek_tessary.json"_s);
-
-    const CollectorDescriptor linux = linuxCollector();
-    EXPECT_EQ(linux.program, u"/bin/sh"_s);
-    EXPECT_TRUE(linux.leadingArguments.isEmpty());
-    EXPECT_EQ(linux.outputName, u"morvek_tessary.json"_s);
-    // The Linux collector runs from the private runtime folder, which only its user can write.
-    const QFileInfo folder(linux.folder());
-    EXPECT_TRUE(folder.isDir());
-    EXPECT_EQ(folder.permissions() & (QFileDevice::WriteGroup | QFileDevice::WriteOther), 0);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "async/await_future.h"
 #include "logic/models/tessary_exception.h"
 #include "logic/parser/inventory_parser.h"
+#include "logic/service/script_collector.h"
 #include "logic/service/tessary_service.h"
 #include "qt_printers.h"
 
@@ -12,6 +13,7 @@
 
 #include <chrono>
 #include <string>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -23,7 +25,11 @@ const QByteArray validJson = R"({"os":{"caption":"Fake OS"},"disks":[{"model":"D
 class TessaryServiceTest : public ::testing::Test {
 protected:
     // A collector that runs `body` under /bin/sh -e with $0 the script and $1 the output path.
-    CollectorDescriptor fakeCollector(const std::string& body) {
+    std::shared_ptr<const Collector> fakeCollector(const std::string& body) {
+        return std::make_shared<ScriptCollector>(fakeDescriptor(body));
+    }
+
+    CollectorDescriptor fakeDescriptor(const std::string& body) {
         _script = "#!/bin/sh\nout=\"$1\"\n" + body + "\n";
         return {
             .scriptName = u"fake_collector.sh"_s,
@@ -35,10 +41,8 @@ protected:
         };
     }
 
-    QString outputPath() const { return folder.filePath(u"fake_collector.json"_s); }
-
     // Loads with `collector` and returns the failure's text, or "no failure".
-    static std::string failureOf(const CollectorDescriptor& collector) {
+    static std::string failureOf(const std::shared_ptr<const Collector>& collector) {
         try {
             awaitFuture(TessaryService(collector).load(), 30s).waitForFinished();
             return "no failure";
@@ -47,7 +51,7 @@ protected:
         }
     }
 
-    static QString firstValue(const CollectorDescriptor& collector) {
+    static QString firstValue(const std::shared_ptr<const Collector>& collector) {
         const Tessary inventory = awaitFuture(TessaryService(collector).load(), 30s).result();
         return inventory.sections().at(0).rows.at(0).value;
     }
@@ -69,12 +73,48 @@ TEST_F(TessaryServiceTest, FailsWithTheExitCodeWhenNothingWasWritten) {
     EXPECT_EQ(failureOf(fakeCollector("exit 3")), "the collector exited with 3 and wrote nothing");
 }
 
-TEST_F(TessaryServiceTest, DeletesThePreviousOutputBeforeRunning) {
-    QFile old(outputPath());
-    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-    old.write(validJson);
-    old.close();
-    EXPECT_EQ(failureOf(fakeCollector("exit 0")), "the collector exited with 0 and wrote nothing");
+// Each run has a folder of its own, so two copies of the program never read each other's output
+// (or none), and nothing is left behind.
+TEST_F(TessaryServiceTest, RunsAtTheSameTimeEachReadTheirOwnOutputAndLeaveNothing) {
+    const auto collector = fakeCollector(R"(sleep 0.2
+printf '{"os":{"caption":"%s"}}' "$1" > "$1")");
+    std::vector<QFuture<Tessary>> loads;
+    for (int run = 0; run < 6; ++run)
+        loads.push_back(TessaryService(collector).load());
+    QStringList outputs;
+    for (const auto& load : loads)
+        outputs << awaitFuture(load, 30s).result().sections().at(0).rows.at(0).value;
+    outputs.removeDuplicates();
+    EXPECT_EQ(outputs.size(), 6) << outputs.join(u' ').toStdString();
+    for (const QString& output : outputs)
+        EXPECT_TRUE(output.startsWith(folder.path() + u"/morvek_tessary-"_s))
+            << output.toStdString();
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList());
+}
+
+// A link planted at a name the collector files once had is never written through.
+TEST_F(TessaryServiceTest, NeverWritesThroughAPlantedLink) {
+    const QString victim = folder.filePath(u"victim"_s);
+    QFile file(victim);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("keep");
+    file.close();
+    for (const QString& name : {u"fake_collector.sh"_s, u"fake_collector.json"_s})
+        ASSERT_TRUE(QFile::link(victim, folder.filePath(name)));
+    EXPECT_EQ(firstValue(fakeCollector(R"(printf '{"os":{"caption":"ok"}}' > "$1")")), u"ok"_s);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "keep");
+}
+
+// Output that is not a regular file fails at once instead of blocking (a FIFO without a writer)
+// or never ending (a device).
+TEST_F(TessaryServiceTest, RefusesOutputThatIsNotARegularFile) {
+    for (const char* body : {R"(mkfifo "$1")", R"(ln -s /dev/zero "$1")", R"(mkdir "$1")"}) {
+        const std::string failure = failureOf(fakeCollector(body));
+        EXPECT_EQ(failure.rfind("could not read \"", 0), 0u) << body << ": " << failure;
+        EXPECT_NE(failure.find("not a regular file"), std::string::npos) << failure;
+    }
 }
 
 TEST_F(TessaryServiceTest, DecodesByteOrderMarkAndMalformedUtf8) {
@@ -122,23 +162,28 @@ TEST_F(TessaryServiceTest, WaitsForTheCollectorWithoutBlockingTheCaller) {
 }
 
 TEST_F(TessaryServiceTest, WritesTheScriptByteForByteOnEveryLoad) {
-    const auto collector = fakeCollector("cp \"$0\" \"$out.copy\"\nprintf '{}' > \"$out\"");
+    const CollectorDescriptor descriptor = fakeDescriptor(
+        "cp \"$0\" \"" + folder.filePath(u"copy"_s).toStdString() + "\"\nprintf '{}' > \"$out\"");
     for (int load = 0; load < 2; ++load) {
-        awaitFuture(TessaryService(collector).load(), 30s).waitForFinished();
-        QFile copy(outputPath() + u".copy"_s);
+        QFile::remove(folder.filePath(u"copy"_s));
+        awaitFuture(TessaryService(std::make_shared<ScriptCollector>(descriptor)).load(), 30s)
+            .waitForFinished();
+        QFile copy(folder.filePath(u"copy"_s));
         ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
-        EXPECT_EQ(copy.readAll().toStdString(), std::string(collector.script));
+        EXPECT_EQ(copy.readAll().toStdString(), std::string(descriptor.script));
     }
 }
 
 TEST_F(TessaryServiceTest, FailsWhenTheCollectorCannotBeStartedOrWritten) {
-    auto missingProgram = fakeCollector("exit 0");
+    auto missingProgram = fakeDescriptor("exit 0");
     missingProgram.program = folder.filePath(u"no-such-shell"_s);
-    EXPECT_EQ(failureOf(missingProgram).rfind("could not start the collector", 0), 0u);
+    EXPECT_EQ(failureOf(std::make_shared<ScriptCollector>(missingProgram))
+                  .rfind("could not start the collector", 0),
+              0u);
 
-    auto missingFolder = fakeCollector("exit 0");
+    auto missingFolder = fakeDescriptor("exit 0");
     missingFolder.folder = [path = folder.filePath(u"missing"_s)] { return path; };
-    const std::string failure = failureOf(missingFolder);
+    const std::string failure = failureOf(std::make_shared<ScriptCollector>(missingFolder));
     EXPECT_EQ(failure.rfind("could not write", 0), 0u) << failure;
     EXPECT_NE(failure.find("No such file or directory"), std::string::npos) << failure;
 }
@@ -150,7 +195,8 @@ TEST_F(TessaryServiceTest, PassesEveryWindowsArgumentWhole) {
     ASSERT_TRUE(QDir().mkpath(bin) && QDir().mkpath(spaced));
     QFile fake(bin + u"/powershell"_s);
     ASSERT_TRUE(fake.open(QIODevice::WriteOnly));
-    fake.write("#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$6.args\"\n"
+    fake.write("#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$0.args\"\n"
+               "cp \"$5\" \"$0.script\"\n"
                "printf '{\"os\":{\"caption\":\"%s\"}}' \"$#\" > \"$6\"\n");
     fake.close();
     fake.setPermissions(fake.permissions() | QFileDevice::ExeOwner);
@@ -159,17 +205,22 @@ TEST_F(TessaryServiceTest, PassesEveryWindowsArgumentWhole) {
     qputenv("PATH", bin.toLocal8Bit() + ':' + path);
     auto collector = windowsCollector();
     collector.folder = [spaced] { return spaced; };
-    const QString argumentCount = firstValue(collector);
+    const QString argumentCount = firstValue(std::make_shared<ScriptCollector>(collector));
     qputenv("PATH", path);
 
     EXPECT_EQ(argumentCount, u"6"_s);
-    const QString script = spaced + u"/morvek_tessary.ps1"_s;
-    const QString output = spaced + u"/morvek_tessary.json"_s;
-    QFile arguments(output + u".args"_s);
+    QFile arguments(bin + u"/powershell.args"_s);
     ASSERT_TRUE(arguments.open(QIODevice::ReadOnly));
-    EXPECT_EQ(QString::fromUtf8(arguments.readAll()),
-              u"-NoProfile\n-ExecutionPolicy\nBypass\n-File\n"_s + script + u'\n' + output + u'\n');
-    QFile written(script);
+    const QStringList received = QString::fromUtf8(arguments.readAll()).split(u'\n');
+    ASSERT_EQ(received.size(), 7) << received.join(u'|').toStdString();
+    EXPECT_EQ(received.mid(0, 4),
+              (QStringList{u"-NoProfile"_s, u"-ExecutionPolicy"_s, u"Bypass"_s, u"-File"_s}));
+    // Both files lie in the run's own folder, which is under the folder with spaces.
+    const QString runFolder = QFileInfo(received[4]).path();
+    EXPECT_TRUE(runFolder.startsWith(spaced + u"/morvek_tessary-"_s)) << runFolder.toStdString();
+    EXPECT_EQ(received[4], runFolder + u"/morvek_tessary.ps1"_s);
+    EXPECT_EQ(received[5], runFolder + u"/morvek_tessary.json"_s);
+    QFile written(bin + u"/powershell.script"_s);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_EQ(written.readAll().toStdString(), std::string(collector.script));
 }

@@ -1,13 +1,15 @@
 #include "fake_collector.h"
 
+#include <QDir>
 #include <QFile>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// $1 is the output path; the steering files sit beside it.
+// $1 is the output path in the run's own folder; the steering files sit in the folder above.
 constexpr char script[] = R"(dir="${1%/*}"
+dir="${dir%/*}"
 echo run >> "$dir/runs"
 while [ -e "$dir/hold" ]; do sleep 0.01; done
 [ -e "$dir/next.json" ] || exit 1
@@ -33,14 +35,15 @@ FakeCollector::FakeCollector()
 FakeCollector::~FakeCollector() = default;
 
 std::shared_ptr<const TessaryService> FakeCollector::service() const {
-    return std::make_shared<const TessaryService>(CollectorDescriptor{
-        .scriptName = u"collector.sh"_s,
-        .script = _script,
-        .outputName = u"collector.json"_s,
-        .program = u"/bin/sh"_s,
-        .leadingArguments = {},
-        .folder = [path = _folder.path()] { return path; },
-    });
+    return std::make_shared<const TessaryService>(
+        std::make_shared<ScriptCollector>(CollectorDescriptor{
+            .scriptName = u"collector.sh"_s,
+            .script = _script,
+            .outputName = u"collector.json"_s,
+            .program = u"/bin/sh"_s,
+            .leadingArguments = {},
+            .folder = [path = _folder.path()] { return path; },
+        }));
 }
 
 void FakeCollector::respondWith(const QString& json) {
@@ -66,7 +69,7 @@ void FakeCollector::release() {
 }
 
 bool FakeCollector::loadStarted() const {
-    return QFile::exists(_file(u"collector.sh"_s));
+    return !QDir(_folder.path()).entryList({u"morvek_tessary-*"_s}, QDir::Dirs).isEmpty();
 }
 
 int FakeCollector::runs() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "logic/service/script_collector.h"
 #include "logic/service/tessary_service.h"
 
 #include <QObject>
@@ -27,7 +28,7 @@ public:
     // Runs from now on wait until release(); one already waiting goes on at release().
     Q_INVOKABLE void hold();
     Q_INVOKABLE void release();
-    // Whether a load has written the script yet, which it does before it starts the process.
+    // Whether a load is under way: it makes its run folder before it starts the process.
     Q_INVOKABLE bool loadStarted() const;
     // Processes started so far.
     Q_INVOKABLE int runs() const;

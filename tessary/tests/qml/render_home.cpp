@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
     std::shared_ptr<const TessaryService> service;
     const bool loading = args[1] == u"--loading";
     if (args[1] == u"--linux") {
-        service = std::make_shared<const TessaryService>(linuxCollector());
+        service = std::make_shared<const TessaryService>();
     } else if (loading) {
         fake.hold();
         service = fake.service();

@@ -1,5 +1,5 @@
-#include "logic/service/collector.h"
+#include "logic/service/script_collector.h"
 
-CollectorDescriptor platformCollector() {
-    return windowsCollector();
+std::shared_ptr<const Collector> platformCollector() {
+    return std::make_shared<const ScriptCollector>(windowsCollector());
 }

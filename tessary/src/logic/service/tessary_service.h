@@ -7,29 +7,29 @@
 #include <QFuture>
 #include <QString>
 
-// Writes the collector script, runs it and reads its JSON output back. Loads must not overlap:
-// they share the two files in the collector's folder.
+#include <memory>
+
+// Runs the platform's collector and parses what it reports.
 class TessaryService {
 public:
-    explicit TessaryService(CollectorDescriptor collector = platformCollector());
+    explicit TessaryService(std::shared_ptr<const Collector> collector = platformCollector());
 
-    // Runs the collector and completes with its output text, or fails with the file system's or
-    // the process runner's error, or a TessaryException when the collector wrote nothing. Never
-    // blocks: only the short file steps run on the calling thread.
+    // The collector's output text, or its failure. Never blocks.
     QFuture<QString> collect() const;
 
     // collect(), then the parsed inventory.
     QFuture<Tessary> load() const;
 
 private:
-    CollectorDescriptor _collector;
+    std::shared_ptr<const Collector> _collector;
 };
 
 // The text of collector output bytes: a leading UTF-8 byte-order mark is dropped, malformed UTF-8
 // becomes U+FFFD. Never fails.
 QString decodeCollectorOutput(QByteArray bytes);
 
-// Reads and decodes a collector output file; throws std::runtime_error when it cannot be read.
+// Reads and decodes a collector output file; throws std::runtime_error when it cannot be read or
+// is not a regular file (a FIFO would block the reader for good, a device never ends).
 QString readCollectorOutput(const QString& path);
 
 // The inventory of collector output text; a text that is not JSON fails as a TessaryException

@@ -1,0 +1,59 @@
+#include "logic/collectors/linux_inventory.h"
+#include "logic/collectors/mount_table.h"
+#include "logic/collectors/proc_text.h"
+
+#include <sys/statvfs.h>
+
+namespace {
+
+bool isVirtualDisk(std::string_view name) {
+    if (name.starts_with("loop") || name.starts_with("ram") || name.starts_with("zram"))
+        return true;
+    // The boot partitions of eMMC storage are parts of the one device.
+    const std::size_t boot = name.find("boot");
+    return name.starts_with("mmcblk") && boot != std::string_view::npos;
+}
+
+// Model, else vendor (unless it is a bare PCI number), else the kernel's name.
+std::string diskModel(const SystemFiles& files, const std::string& disk, const std::string& name) {
+    std::string model = collapsedSpaces(files.attribute(disk + "/device/model"));
+    if (model.empty()) {
+        model = collapsedSpaces(files.attribute(disk + "/device/vendor"));
+        if (model.starts_with("0x"))
+            model.clear();
+    }
+    return model.empty() ? name : model;
+}
+
+} // namespace
+
+std::vector<Disk> readDisks(const SystemFiles& files) {
+    std::vector<Disk> disks;
+    for (const std::string& name : files.entries("/sys/block")) {
+        if (isVirtualDisk(name))
+            continue;
+        const std::string disk = "/sys/block/" + name;
+        // Device-mapper, md and nbd devices have no hardware behind them and would count the
+        // same capacity twice.
+        const std::uint64_t sectors = unsignedNumber(files.attribute(disk + "/size")).value_or(0);
+        if (sectors == 0 || !files.exists(disk + "/device") ||
+            files.attribute(disk + "/hidden") == "1")
+            continue;
+        disks.push_back({diskModel(files, disk, name), sectors * 512});
+    }
+    return disks;
+}
+
+std::vector<Volume> readVolumes(const SystemFiles& files) {
+    std::vector<Volume> volumes;
+    for (const LocalMount& mount :
+         localMounts(files.read("/proc/self/mountinfo", SystemFiles::tableLimit))) {
+        struct statvfs sizes {};
+        if (::statvfs(files.resolve(mount.mountPoint).c_str(), &sizes) != 0)
+            continue;
+        volumes.push_back({mount.mountPoint,
+                           static_cast<std::uint64_t>(sizes.f_blocks) * sizes.f_frsize,
+                           static_cast<std::uint64_t>(sizes.f_bavail) * sizes.f_frsize});
+    }
+    return volumes;
+}
