@@ -20,6 +20,7 @@
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <sys/utsname.h>
+#include <unistd.h>
 
 namespace {
 
@@ -119,6 +120,33 @@ TEST(LinuxCollector, ReportsRecordedMachinesWhole) {
         EXPECT_EQ(collected(machines / machine.folder).dump(), Json::parse(machine.expected).dump())
             << machine.folder;
     }
+}
+
+// Installed memory as lsmem counts it, the online blocks, read block by block only when the zones
+// hold less than all of them; without blocks, MemTotal.
+TEST(LinuxCollector, CountsOnlineMemoryBlocks) {
+    QTemporaryDir scratch;
+    ASSERT_TRUE(scratch.isValid());
+    const fs::path root = scratch.path().toStdString();
+    const auto put = [&](const fs::path& path, const std::string& text) {
+        fs::create_directories((root / path).parent_path());
+        std::ofstream(root / path) << text;
+    };
+    const std::uint64_t block = 0x8000000;
+    const std::uint64_t page = static_cast<std::uint64_t>(::sysconf(_SC_PAGESIZE));
+    put("proc/meminfo", "MemTotal:        1000 kB\n");
+    EXPECT_EQ(collected(root).at("ram").at("total"), 1000u * 1024);
+
+    put("sys/devices/system/memory/block_size_bytes", "8000000\n");
+    for (const auto& [name, online] :
+         {std::pair{"memory0", "1"}, {"memory1", "0"}, {"memory2", "1"}})
+        put(fs::path("sys/devices/system/memory") / name / "online", std::string(online) + "\n");
+    EXPECT_EQ(collected(root).at("ram").at("total"), 2 * block);
+
+    // Zones that hold all three blocks but for a firmware hole: every block is online.
+    put("proc/zoneinfo", "Node 0, zone      DMA\n  pages free     3\n        present  " +
+                             std::to_string((3 * block - 0x100000) / page) + "\n");
+    EXPECT_EQ(collected(root).at("ram").at("total"), 3 * block);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -35,8 +35,10 @@ private:
 
 } // namespace
 
-void writeFileDurably(const std::filesystem::path& path, std::string_view bytes) {
-    FileDescriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+void writeFileDurably(const std::filesystem::path& path, std::string_view bytes,
+                      FileCreation creation) {
+    const int how = creation == FileCreation::exclusive ? O_EXCL | O_NOFOLLOW : O_TRUNC;
+    FileDescriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | how, 0666));
     if (file.get() < 0)
         fail(errno, path);
     while (!bytes.empty()) {

@@ -34,8 +34,11 @@ private:
 
 } // namespace
 
-void writeFileDurably(const std::filesystem::path& path, std::string_view bytes) {
-    FileHandle file(::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+void writeFileDurably(const std::filesystem::path& path, std::string_view bytes,
+                      FileCreation creation) {
+    // CREATE_NEW fails on any existing name, a reparse point (link) included.
+    const DWORD how = creation == FileCreation::exclusive ? CREATE_NEW : CREATE_ALWAYS;
+    FileHandle file(::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, how,
                                   FILE_ATTRIBUTE_NORMAL, nullptr));
     if (file.get() == INVALID_HANDLE_VALUE)
         fail(path);

@@ -137,19 +137,14 @@ std::uint64_t coresFromTopology(const SystemFiles& files) {
 // The highest cpuinfo_max_freq of any frequency domain: on hybrid processors the fastest core's.
 std::uint64_t fastestMaximumMhz(const SystemFiles& files) {
     std::uint64_t kHz = 0;
-    const std::string policies = "/sys/devices/system/cpu/cpufreq/";
-    for (const std::string& policy : files.entries(policies))
-        if (policy.starts_with("policy"))
-            kHz = std::max(kHz,
-                           unsignedNumber(files.attribute(policies + policy + "/cpuinfo_max_freq"))
-                               .value_or(0));
+    const auto fastest = [&](const std::string&, const std::string& value) {
+        kHz = std::max(kHz, unsignedNumber(value).value_or(0));
+    };
+    files.forEachAttribute("/sys/devices/system/cpu/cpufreq", "policy", "cpuinfo_max_freq",
+                           fastest);
     if (kHz == 0) // kernels before the policy folders
-        for (const std::string& cpu : files.entries("/sys/devices/system/cpu"))
-            if (cpu.starts_with("cpu"))
-                kHz =
-                    std::max(kHz, unsignedNumber(files.attribute("/sys/devices/system/cpu/" + cpu +
-                                                                 "/cpufreq/cpuinfo_max_freq"))
-                                      .value_or(0));
+        files.forEachAttribute("/sys/devices/system/cpu", "cpu", "cpufreq/cpuinfo_max_freq",
+                               fastest);
     return (kHz + 500) / 1000;
 }
 

@@ -31,8 +31,8 @@ std::string pciName(const SystemFiles& files, const std::string& vendor,
     if (vendor.empty() || device.empty())
         return {};
     for (const char* path : pciIdLists)
-        if (const std::string list = files.read(path, SystemFiles::tableLimit); !list.empty())
-            return pciDeviceName(list, vendor, device);
+        if (const SystemFiles::MappedFile list = files.map(path); !list.text().empty())
+            return pciDeviceName(list.text(), vendor, device);
     return "PCI " + vendor + ":" + device;
 }
 

@@ -2,6 +2,9 @@
 #include "logic/collectors/proc_text.h"
 #include "logic/collectors/smbios_memory.h"
 
+#include <algorithm>
+#include <unistd.h>
+
 namespace {
 
 // Memory devices are readable by root only; elsewhere the list stays empty.
@@ -15,19 +18,39 @@ std::vector<MemoryModule> smbiosModules(const SystemFiles& files) {
     return modules;
 }
 
-// What lsmem counts: the online memory blocks, each block_size_bytes large. This is the
-// installed memory, where MemTotal leaves out what the firmware and the kernel keep.
+// The memory the kernel's zones hold, from /proc/zoneinfo: every page of online memory, less the
+// holes the firmware keeps.
+std::uint64_t presentMemory(const SystemFiles& files) {
+    std::uint64_t pages = 0;
+    forEachLine(files.read("/proc/zoneinfo", SystemFiles::tableLimit), [&](std::string_view line) {
+        line = trimmed(line);
+        if (line.starts_with("present "))
+            pages += unsignedNumber(line.substr(8)).value_or(0);
+    });
+    return pages * static_cast<std::uint64_t>(::sysconf(_SC_PAGESIZE));
+}
+
+// What lsmem counts: the online memory blocks, each block_size_bytes large. This is the installed
+// memory, where MemTotal leaves out what the firmware and the kernel keep.
 std::uint64_t onlineMemory(const SystemFiles& files) {
     const std::string folder = "/sys/devices/system/memory/";
     const std::uint64_t blockSize =
         unsignedNumber("0x" + files.attribute(folder + "block_size_bytes")).value_or(0);
     if (blockSize == 0)
         return 0;
-    std::uint64_t blocks = 0;
-    for (const std::string& block : files.entries(folder))
-        if (block.starts_with("memory") && files.attribute(folder + block + "/online") == "1")
-            ++blocks;
-    return blocks * blockSize;
+    const std::vector<std::string> names = files.entries(folder);
+    const auto blocks = static_cast<std::uint64_t>(
+        std::count_if(names.begin(), names.end(),
+                      [](const std::string& name) { return name.starts_with("memory"); }));
+    // A machine has hundreds of blocks, and reading each one's state costs more than the rest of
+    // the collection. When the zones hold within one block of all of them, every block is online.
+    if (blocks * blockSize < presentMemory(files) + blockSize)
+        return blocks * blockSize;
+    std::uint64_t online = 0;
+    files.forEachAttribute(
+        folder, "memory", "online",
+        [&](const std::string&, const std::string& state) { online += state == "1" ? 1 : 0; });
+    return online * blockSize;
 }
 
 std::uint64_t memTotal(const SystemFiles& files) {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,8 +21,35 @@ public:
     // regular file.
     std::string read(std::string_view path, std::size_t limit = attributeLimit) const;
 
+    // A large regular file on a disk (not procfs or sysfs), mapped rather than copied: one read of
+    // a list such as pci.ids costs no more than the pages it touches. Empty when it cannot be
+    // mapped.
+    class MappedFile {
+    public:
+        MappedFile() = default;
+        MappedFile(void* data, std::size_t size)
+            : _data(data)
+            , _size(size) {}
+        MappedFile(MappedFile&& other) noexcept;
+        MappedFile& operator=(MappedFile&& other) noexcept;
+        ~MappedFile();
+        std::string_view text() const { return {static_cast<const char*>(_data), _size}; }
+
+    private:
+        void* _data = nullptr;
+        std::size_t _size = 0;
+    };
+    MappedFile map(std::string_view path, std::size_t limit = tableLimit) const;
+
     // The first line of a small file, trimmed: how sysfs and procfs hold one value.
     std::string attribute(std::string_view path) const;
+
+    // For each subfolder of `folder` whose name starts with `prefix`, in natural order, its name
+    // and the attribute in its file `file` ("online" of every "memory*" block). Cheaper than
+    // attribute() per subfolder: each file is opened relative to the folder.
+    void forEachAttribute(
+        std::string_view folder, std::string_view prefix, std::string_view file,
+        const std::function<void(const std::string& name, const std::string& value)>& visit) const;
 
     // The names in a folder in natural order (cpu2 before cpu10); empty when it cannot be read.
     std::vector<std::string> entries(std::string_view folder) const;

@@ -5,8 +5,10 @@
 #include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -70,37 +72,86 @@ std::filesystem::path SystemFiles::resolve(std::string_view path) const {
     return _root / path;
 }
 
-std::string SystemFiles::read(std::string_view path, std::size_t limit) const {
-    // O_NONBLOCK: opening a FIFO without a writer must not wait; it is then refused as not regular.
-    const FileDescriptor file(
-        ::open(resolve(path).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+namespace {
+
+// At most `limit` bytes of an open regular file. Sysfs and procfs report a size of 0 or 4096
+// whatever they hold and may hand out a page per read, so the file is read to its end.
+std::string readOpen(int fd, std::size_t limit) {
     struct stat status {};
-    if (file.get() < 0 || ::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode))
+    if (fd < 0 || ::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode))
         return {};
     std::string text;
-    // procfs and sysfs report a size of 0 or 4096 whatever they hold: read until the end.
-    std::size_t chunk = 4096;
+    char buffer[16 * 1024];
     while (text.size() < limit) {
-        const std::size_t start = text.size();
-        text.resize(std::min(limit, start + chunk));
-        const ssize_t got = ::read(file.get(), text.data() + start, text.size() - start);
-        if (got < 0 && errno == EINTR) {
-            text.resize(start);
+        const ssize_t got = ::read(fd, buffer, std::min(sizeof buffer, limit - text.size()));
+        if (got < 0 && errno == EINTR)
             continue;
-        }
-        if (got <= 0) {
-            text.resize(got < 0 ? 0 : start);
+        if (got <= 0)
             break;
-        }
-        text.resize(start + static_cast<std::size_t>(got));
-        chunk = std::min<std::size_t>(chunk * 2, 1024 * 1024);
+        text.append(buffer, static_cast<std::size_t>(got));
     }
     return text;
 }
 
-std::string SystemFiles::attribute(std::string_view path) const {
-    const std::string text = read(path);
+std::string firstLine(const std::string& text) {
     return std::string(trimmed(std::string_view(text).substr(0, text.find('\n'))));
+}
+
+} // namespace
+
+std::string SystemFiles::read(std::string_view path, std::size_t limit) const {
+    // O_NONBLOCK: opening a FIFO without a writer must not wait; it is then refused as not regular.
+    const FileDescriptor file(
+        ::open(resolve(path).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    return readOpen(file.get(), limit);
+}
+
+void SystemFiles::forEachAttribute(
+    std::string_view folder, std::string_view prefix, std::string_view file,
+    const std::function<void(const std::string&, const std::string&)>& visit) const {
+    const FileDescriptor dir(::open(resolve(folder).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.get() < 0)
+        return;
+    for (const std::string& name : entries(folder)) {
+        if (!name.starts_with(prefix))
+            continue;
+        const std::string relative = name + "/" + std::string(file);
+        const FileDescriptor attribute(
+            ::openat(dir.get(), relative.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+        visit(name, firstLine(readOpen(attribute.get(), attributeLimit)));
+    }
+}
+
+SystemFiles::MappedFile::MappedFile(MappedFile&& other) noexcept
+    : _data(std::exchange(other._data, nullptr))
+    , _size(std::exchange(other._size, 0)) {}
+
+SystemFiles::MappedFile& SystemFiles::MappedFile::operator=(MappedFile&& other) noexcept {
+    std::swap(_data, other._data);
+    std::swap(_size, other._size);
+    return *this;
+}
+
+SystemFiles::MappedFile::~MappedFile() {
+    if (_data)
+        ::munmap(_data, _size);
+}
+
+SystemFiles::MappedFile SystemFiles::map(std::string_view path, std::size_t limit) const {
+    const FileDescriptor file(
+        ::open(resolve(path).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    struct stat status {};
+    if (file.get() < 0 || ::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode) ||
+        status.st_size <= 0)
+        return {};
+    const std::size_t size = std::min(limit, static_cast<std::size_t>(status.st_size));
+    // MAP_POPULATE: one call maps every page instead of one fault per page.
+    void* data = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, file.get(), 0);
+    return data == MAP_FAILED ? MappedFile() : MappedFile(data, size);
+}
+
+std::string SystemFiles::attribute(std::string_view path) const {
+    return firstLine(read(path));
 }
 
 std::vector<std::string> SystemFiles::entries(std::string_view folder) const {

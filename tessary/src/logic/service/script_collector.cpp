@@ -42,7 +42,8 @@ RunFiles prepare(const CollectorDescriptor& collector) {
                       folder->errorString());
     RunFiles files{folder, folder->filePath(collector.scriptName),
                    folder->filePath(collector.outputName)};
-    writeFileDurably(QDir::toNativeSeparators(files.script).toStdU16String(), collector.script);
+    writeFileDurably(QDir::toNativeSeparators(files.script).toStdU16String(), collector.script,
+                     FileCreation::exclusive);
     return files;
 }
 

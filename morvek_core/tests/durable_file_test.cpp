@@ -1,0 +1,48 @@
+#include "platform/durable_file.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string contents(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+TEST(DurableFile, ReplacesOrCreatesOnlyNewFilesAsAsked) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const fs::path dir = folder.path().toStdString();
+    const fs::path file = dir / "file";
+
+    writeFileDurably(file, "first");
+    writeFileDurably(file, "second");
+    EXPECT_EQ(contents(file), "second");
+
+    writeFileDurably(dir / "new", "made", FileCreation::exclusive);
+    EXPECT_EQ(contents(dir / "new"), "made");
+    EXPECT_THROW(writeFileDurably(file, "third", FileCreation::exclusive), std::system_error);
+    EXPECT_EQ(contents(file), "second");
+
+    // A planted link, even one that points nowhere yet, is neither followed nor replaced.
+    fs::create_symlink(file, dir / "link");
+    fs::create_symlink(dir / "nowhere", dir / "dangling");
+    EXPECT_THROW(writeFileDurably(dir / "link", "x", FileCreation::exclusive), std::system_error);
+    EXPECT_THROW(writeFileDurably(dir / "dangling", "x", FileCreation::exclusive),
+                 std::system_error);
+    EXPECT_EQ(contents(file), "second");
+    EXPECT_FALSE(fs::exists(dir / "nowhere"));
+}
+
+} // namespace
