@@ -1,10 +1,11 @@
 #!/bin/sh
-# Times tessary-report and the Linux collector with hyperfine. Builds nothing: pass the build
-# folder that holds tessary/report/tessary-report (default build/bench).
+# Times tessary-report with hyperfine, alone and against reading the same facts with cat and df.
+# Builds nothing: pass the build folder that holds tessary/report/tessary-report (default
+# build/bench).
 #
 #   sh bench/run_hyperfine.sh [BUILD_DIR]
 #
-# Goals: report end-to-end median under 25 ms, collector alone under 15 ms.
+# Goals: report end-to-end median under 25 ms, and at most 1.0 x the time of cat and df.
 
 set -eu
 
@@ -16,7 +17,6 @@ case $build in
 esac
 
 report=$build/tessary/report/tessary-report
-collector=$root/tessary/src/logic/collectors/morvek_tessary.sh
 saved=$root/tessary/tests/data/windows_desktop.json
 results=$build/hyperfine.json
 markdown=$build/hyperfine.md
@@ -30,10 +30,6 @@ command -v hyperfine >/dev/null 2>&1 || {
     exit 1
 }
 
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-trap 'exit 130' INT TERM
-
 # hyperfine splits each command like a shell would, so quote paths that may hold spaces.
 quote() {
     printf "'%s'" "$(printf '%s' "$1" | sed "s/'/'\\\\''/g")"
@@ -43,9 +39,9 @@ quote() {
 # run stops the measurement instead of timing an error path.
 hyperfine -N --warmup 3 --min-runs 20 \
     --export-json "$results" --export-markdown "$markdown" \
-    -n 'report end-to-end' "$(quote "$report")" \
-    -n 'report --input' "$(quote "$report") --input $(quote "$saved")" \
-    -n 'collector alone' "/bin/sh $(quote "$collector") $(quote "$scratch/out.json")"
+    -n 'report end-to-end' "$(quote "$report") --locale en" \
+    -n 'cat and df' "sh -c 'cat /etc/os-release /proc/cpuinfo /proc/meminfo; df -P -B1'" \
+    -n 'report --input' "$(quote "$report") --locale en --input $(quote "$saved")"
 
 # Medians in ms, next to their goals (no goal for the saved-input run: it is the baseline that
 # separates the collector's share from the program's own).
@@ -53,11 +49,12 @@ awk '
 /"command":/ { name = $0; sub(/^[^:]*: *"/, "", name); sub(/",? *$/, "", name) }
 /"median":/ {
     value = $0; sub(/^[^:]*: */, "", value); sub(/,.*$/, "", value)
-    ms = value * 1000
-    goal = name ~ /end-to-end/ ? 25 : name ~ /collector/ ? 15 : 0
-    if (goal > 0)
-        printf "%-20s median %7.2f ms  (goal < %d ms: %s)\n", name, ms, goal, ms < goal ? "met" : "MISSED"
-    else
-        printf "%-20s median %7.2f ms\n", name, ms
+    ms[name] = value * 1000
+    printf "%-20s median %7.2f ms\n", name, ms[name]
+}
+END {
+    report = ms["report end-to-end"]; tools = ms["cat and df"]
+    printf "report end-to-end: goal < 25 ms: %s\n", report < 25 ? "met" : "MISSED"
+    printf "report / (cat and df): %.2f x (goal <= 1.0: %s)\n", report / tools, report <= tools ? "met" : "MISSED"
 }' "$results"
 echo "Tables: $markdown"

@@ -3,7 +3,9 @@
 #include "logic/collectors/linux_inventory.h"
 #include "logic/service/linux_collector.h"
 
+#include <QDir>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QSemaphore>
 #include <QTemporaryDir>
 #include <QThreadPool>
@@ -256,6 +258,26 @@ TEST(LinuxCollector, CollectsOnAWorkerThread) {
     const QString text = awaitFuture(collection, 30s).result();
     pool.setMaxThreadCount(workers);
     EXPECT_EQ(Json::parse(text.toStdString()).at("cpu").at("name"), "Cortex-A72");
+}
+
+// Collecting writes nothing and reads no runtime folder: a relative XDG_RUNTIME_DIR that reads like
+// an option changes nothing, and the working folder stays empty.
+TEST(LinuxCollector, WritesNothingAndIgnoresTheRuntimeFolder) {
+    QTemporaryDir work;
+    ASSERT_TRUE(work.isValid());
+    QProcess report;
+    auto environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), QStringLiteral("-rel"));
+    environment.insert(QStringLiteral("TMPDIR"), work.path());
+    report.setProcessEnvironment(environment);
+    report.setWorkingDirectory(work.path());
+    report.start(QStringLiteral(TESSARY_REPORT_PROGRAM), {QStringLiteral("--json")});
+    ASSERT_TRUE(report.waitForFinished(30000));
+    EXPECT_EQ(report.exitCode(), 0) << report.readAllStandardError().toStdString();
+    const Json json = Json::parse(report.readAllStandardOutput().toStdString());
+    EXPECT_NE(json.at("cpu").at("threads"), 0u);
+    EXPECT_EQ(QDir(work.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList());
 }
 
 // ---------------------------------------------------------------------------------------------
