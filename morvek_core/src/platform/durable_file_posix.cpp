@@ -1,4 +1,5 @@
 #include "platform/durable_file.h"
+#include "platform/file_descriptor.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -13,25 +14,6 @@ namespace {
     throw std::system_error(error, std::generic_category(),
                             "could not write \"" + path.string() + "\"");
 }
-
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd)
-        : _fd(fd) {}
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    ~FileDescriptor() {
-        if (_fd >= 0)
-            ::close(_fd);
-    }
-
-    int get() const { return _fd; }
-    // Closes now, so that an error of the close itself (a late write failure) is not lost.
-    int close() { return ::close(std::exchange(_fd, -1)); }
-
-private:
-    int _fd;
-};
 
 } // namespace
 

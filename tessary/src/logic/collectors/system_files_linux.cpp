@@ -1,5 +1,6 @@
 #include "logic/collectors/proc_text.h"
 #include "logic/collectors/system_files.h"
+#include "platform/file_descriptor.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -11,22 +12,6 @@
 #include <utility>
 
 namespace {
-
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd)
-        : _fd(fd) {}
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    ~FileDescriptor() {
-        if (_fd >= 0)
-            ::close(_fd);
-    }
-    int get() const { return _fd; }
-
-private:
-    int _fd;
-};
 
 // "cpu10" after "cpu9": runs of digits compare by value.
 bool naturalLess(std::string_view a, std::string_view b) {
