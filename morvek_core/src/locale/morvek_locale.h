@@ -32,11 +32,11 @@ firstRecognisedLocale(std::initializer_list<std::optional<QString>> candidates);
 // Where the interface language can be named, in precedence order: the first member that names a
 // language wins.
 struct LocaleCandidates {
-    std::optional<QString> argument;    // given on the command line
-    std::optional<QString> environment; // MORVEK_LOCALE
-    std::optional<QString> saved;       // the saved setting
-    std::optional<QString> installer;   // the installer's choice
-    std::optional<QString> system;      // the operating system's locale name
+    std::optional<QString> argument = {};    // given on the command line
+    std::optional<QString> environment = {}; // MORVEK_LOCALE
+    std::optional<QString> saved = {};       // the saved setting
+    std::optional<QString> installer = {};   // the installer's choice
+    std::optional<QString> system = {};      // the operating system's locale name
 };
 
 // The interface language: the first recognised candidate, English when none is recognised.
