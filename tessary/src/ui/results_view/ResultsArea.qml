@@ -27,7 +27,13 @@ Item {
     // build, never inside it; an area set up again over a finished load starts nothing.
     Component.onCompleted: {
         if (Results.phase === Results.Loading)
-            Qt.callLater(Results.load);
+            firstLoad.start();
+    }
+    // Fires once the event loop is back, after the build that started it.
+    Timer {
+        id: firstLoad
+        interval: 0
+        onTriggered: Results.load()
     }
 
     // The three views exist side by side and the phase picks the one on show (a Loader of Qt 6.4
