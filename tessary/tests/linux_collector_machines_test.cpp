@@ -296,7 +296,7 @@ const Json& thisMachine() {
     return json;
 }
 
-TEST(LinuxCollectorOnThisMachine, AgreesWithOsReleaseUnameAndNproc) {
+TEST(LinuxCollectorOnThisMachine, AgreesWithOsReleaseUnameAndOnlineProcessors) {
     const Json& json = thisMachine();
     EXPECT_EQ(json.at("os").at("caption"),
               run(QStringLiteral("/bin/sh"),
@@ -307,7 +307,7 @@ TEST(LinuxCollectorOnThisMachine, AgreesWithOsReleaseUnameAndNproc) {
     EXPECT_EQ(json.at("os").at("build"), names.release);
     EXPECT_EQ(json.at("os").at("arch"), names.machine);
     EXPECT_EQ(json.at("cpu").at("threads"),
-              std::stoull(run(QStringLiteral("nproc"), {QStringLiteral("--all")})));
+              std::stoull(run(QStringLiteral("getconf"), {QStringLiteral("_NPROCESSORS_ONLN")})));
     EXPECT_GE(json.at("cpu").at("cores"), 1u);
     EXPECT_LE(json.at("cpu").at("cores"), json.at("cpu").at("threads"));
     EXPECT_NE(json.at("cpu").at("name"), "");
