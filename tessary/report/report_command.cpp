@@ -130,13 +130,11 @@ int runReportCommand(const QStringList& arguments) {
 
     if (!parser.parse(arguments))
         return usage(parser.errorText());
-    if (parser.isSet(u"help"_s)) {
+    if (parser.isSet(u"help"_s))
         return print(parser.helpText());
-    }
-    if (parser.isSet(u"version"_s)) {
+    if (parser.isSet(u"version"_s))
         return print(QCoreApplication::applicationName() + u' ' +
                      QCoreApplication::applicationVersion() + u'\n');
-    }
     if (!parser.positionalArguments().isEmpty())
         return usage(u"unexpected argument \""_s + parser.positionalArguments().constFirst() +
                      u"\""_s);
@@ -148,7 +146,7 @@ int runReportCommand(const QStringList& arguments) {
     try {
         const QString text = collectorOutput(parser, input);
         if (parser.isSet(json)) {
-            // Saved to a file, the output stays byte for byte what was read.
+            // To a file or a pipe, the text goes out as it was read.
             const QString shown = standardOutputIsTerminal() ? visibleJson(text) : text;
             return print(shown.endsWith(u'\n') ? shown : shown + u'\n');
         }
