@@ -121,9 +121,10 @@ TEST(JsonSettingsService, StartsEmptyFromAFileThatIsNotAJsonObjectAndReplacesItO
         {"overlong UTF-8", "{\"themeMode\": \"dark\", \"n\": 1e400, \"s\": \"\xC0\xAF\"}"},
         {"UTF-8 of a surrogate",
          "{\"themeMode\": \"dark\", \"n\": 1e400, \"s\": \"\xED\xA0\x80\"}"},
-        {"nesting deeper than 512 levels",
-         "{\"themeMode\": \"dark\", \"n\": 1e400, \"deep\": " + QByteArray(100000, '[') +
-             QByteArray(100000, ']') + "}"},
+        // Read whole, it would crash the next write, whose JSON writer recurses per level.
+        {"nesting deeper than 512 levels", R"({"themeMode": "dark", "deep": )" +
+                                               QByteArray(100000, '[') + QByteArray(100000, ']') +
+                                               "}"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

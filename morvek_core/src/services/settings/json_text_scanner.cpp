@@ -14,6 +14,8 @@ public:
 
     std::optional<std::vector<JsonTextMember>> object() {
         std::vector<JsonTextMember> members;
+        if (_text.starts_with("\xEF\xBB\xBF"))
+            _at = 3;
         _space();
         if (!_take('{'))
             return std::nullopt;

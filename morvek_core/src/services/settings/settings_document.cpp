@@ -36,18 +36,12 @@ std::string nested(const std::string& text) {
 } // namespace
 
 std::optional<SettingsDocument> SettingsDocument::parse(std::string_view text) {
-    SettingsDocument document;
-    if (const auto whole = parsed(text)) {
-        if (!whole->is_object())
-            return std::nullopt;
-        for (const auto& [key, value] : whole->items())
-            document._add({key, dump(Value(key), -1), value, std::nullopt});
-        return document;
-    }
-    // Not readable whole: valid JSON still, when every unusual member is kept as its text.
+    // The grammar first: it also bounds the nesting, which the JSON library's writer would follow
+    // into a stack overflow.
     const std::optional<std::vector<JsonTextMember>> members = scanJsonObject(text);
     if (!members)
         return std::nullopt;
+    SettingsDocument document;
     for (const JsonTextMember& member : *members) {
         const std::optional<Value> name = parsed(member.name);
         const std::optional<Value> value = parsed(member.value);
