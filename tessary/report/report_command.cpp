@@ -1,15 +1,15 @@
 #include "report_command.h"
 
-#include "app/bootstrap/morvek_bootstrap.h"
-#include "app/locale/morvek_locale.h"
+#include "app_spec/tessary_app_spec.h"
 #include "async/await_future.h"
 #include "l10n/app_strings.h"
+#include "locale/morvek_locale.h"
 #include "logic/service/tessary_service.h"
 #include "platform/bounded_read.h"
+#include "report/plain_text_report.h"
 #include "services/settings/json_settings_service.h"
+#include "services/settings/settings_directory.h"
 #include "standard_streams.h"
-#include "tessary_app_spec.h"
-#include "ui/results_view/row_labels.h"
 #include "visible_text.h"
 
 #include <QCommandLineParser>
@@ -78,8 +78,7 @@ QString supportedCodes() {
 
 // The language the app saved; only read, so that the app's own first start still happens.
 std::optional<QString> savedLocale() {
-    return JsonSettingsService::peekString(MorvekBootstrap::settingsDirectory(tessaryAppSpec()),
-                                           u"locale"_s);
+    return JsonSettingsService::peekString(settingsDirectory(tessaryAppSpec()), u"locale"_s);
 }
 
 // The option, else MORVEK_LOCALE, else the saved language, else the system's, else English. The
@@ -151,8 +150,8 @@ int runReportCommand(const QStringList& arguments) {
             return print(shown.endsWith(u'\n') ? shown : shown + u'\n');
         }
         const Tessary inventory = withVisibleText(parseCollectorOutput(text));
-        return print(
-            ResultsView::plainTextReport(inventory, appStringsFor(reportLanguage(chosen))) + u'\n');
+        return print(Report::plainTextReport(inventory, appStringsFor(reportLanguage(chosen))) +
+                     u'\n');
     } catch (const std::exception& error) {
         write(stderr, QString::fromUtf8(error.what()) + u'\n');
         return failed;
