@@ -3,18 +3,19 @@
 #include "app_spec/tessary_app_spec.h"
 #include "async/await_future.h"
 #include "l10n/app_strings.h"
+#include "locale/locale_sources.h"
 #include "locale/morvek_locale.h"
 #include "logic/service/tessary_service.h"
 #include "platform/bounded_read.h"
 #include "report/plain_text_report.h"
 #include "services/settings/json_settings_service.h"
 #include "services/settings/settings_directory.h"
+#include "services/settings/settings_keys.h"
 #include "standard_streams.h"
 #include "visible_text.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QLocale>
 
 #include <cerrno>
 #include <cstdio>
@@ -63,12 +64,6 @@ int usage(const QString& problem) {
     return usageError;
 }
 
-std::optional<QString> environmentValue(const char* name) {
-    if (!qEnvironmentVariableIsSet(name))
-        return std::nullopt;
-    return qEnvironmentVariable(name);
-}
-
 QString supportedCodes() {
     QStringList codes;
     for (const MorvekLocale locale : allMorvekLocales)
@@ -78,16 +73,21 @@ QString supportedCodes() {
 
 // The language the app saved; only read, so that the app's own first start still happens.
 std::optional<QString> savedLocale() {
-    return JsonSettingsService::peekString(settingsDirectory(tessaryAppSpec()), u"locale"_s);
+    return JsonSettingsService::peekString(settingsDirectory(tessaryAppSpec()),
+                                           SettingsKeys::locale);
 }
 
 // The option, else MORVEK_LOCALE, else the saved language, else the system's, else English. The
-// settings are read only when the sources before them decide nothing.
+// settings are read only when the option and MORVEK_LOCALE decide nothing: a command run with a
+// language never opens them.
 MorvekLocale reportLanguage(const std::optional<QString>& chosen) {
-    if (const auto language = firstRecognisedLocale({chosen, environmentValue("MORVEK_LOCALE")}))
-        return *language;
-    return firstRecognisedLocale({savedLocale(), QLocale::system().name()})
-        .value_or(MorvekLocale::en);
+    const LocaleSources sources = LocaleSources::system();
+    LocaleCandidates candidates{.argument = chosen, .environment = sources.environment()};
+    if (!firstRecognisedLocale({candidates.argument, candidates.environment})) {
+        candidates.saved = savedLocale();
+        candidates.system = sources.systemLocale();
+    }
+    return resolveLocale(candidates);
 }
 
 // A saved collector output, "-" for standard input; a path must name a regular file.

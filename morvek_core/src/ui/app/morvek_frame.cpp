@@ -20,14 +20,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-std::optional<MorvekLocale> localeOf(const QString& code) {
-    for (const MorvekLocale locale : allMorvekLocales) {
-        if (localeCode(locale) == code)
-            return locale;
-    }
-    return std::nullopt;
-}
-
 // Qt's translation files name Chinese by its script region.
 QString qtTranslationLocale(MorvekLocale locale) {
     return locale == MorvekLocale::zh ? u"zh_CN"_s : localeCode(locale);
@@ -149,7 +141,7 @@ QString MorvekFrame::settingsNotice() const {
 }
 
 QString MorvekFrame::nativeName(const QString& code) const {
-    const auto language = localeOf(code);
+    const auto language = localeFromCode(code);
     return language ? nativeLanguageName(*language) : code;
 }
 
@@ -166,7 +158,7 @@ void MorvekFrame::toggleThemeMode() {
 }
 
 void MorvekFrame::chooseLocale(const QString& code) {
-    if (const auto language = localeOf(code))
+    if (const auto language = localeFromCode(code))
         locale()->set(*language);
 }
 
