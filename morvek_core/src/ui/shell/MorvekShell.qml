@@ -33,7 +33,7 @@ Item {
     // Once per run: settings that will not be saved are worth knowing before they are changed.
     Component.onCompleted: {
         if (Frame.settingsNotice !== "")
-            showMessage(Frame.settingsNotice, 12000);
+            shell.showMessage(Frame.settingsNotice, 12000);
     }
 
     Rectangle {
