@@ -5,6 +5,7 @@
 #include "qt_printers.h"
 #include "test_frame.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -108,6 +109,19 @@ TEST_F(TessaryControllerTest, RetriesThroughLoadingAndDropsTheShownInventory) {
     EXPECT_FALSE(controller().state().inventory());
     awaitFuture(reload, 30s);
     EXPECT_EQ(controller().state().phase(), SpecsPhase::ready);
+}
+
+TEST_F(TessaryControllerTest, RetriesAfterAFailureBeforeTheCollectorRan) {
+    useCollector("printf '{}' > \"$1\"");
+    // A folder where the script belongs: the service fails before it starts anything.
+    ASSERT_TRUE(QDir(folder.path()).mkdir(u"collector.sh"_s));
+    EXPECT_EQ(phasesOfLoad(), std::vector{SpecsPhase::failed});
+    EXPECT_TRUE(controller().state().error()->startsWith(u"could not write"_s));
+    EXPECT_EQ(collectorRuns(), 0);
+
+    ASSERT_TRUE(QDir(folder.path()).rmdir(u"collector.sh"_s));
+    EXPECT_EQ(phasesOfLoad(), (std::vector{SpecsPhase::loading, SpecsPhase::ready}));
+    EXPECT_EQ(collectorRuns(), 1);
 }
 
 TEST_F(TessaryControllerTest, IgnoresASecondLoadWhileOneRuns) {

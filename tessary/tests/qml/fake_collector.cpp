@@ -1,6 +1,8 @@
 #include "fake_collector.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 using namespace Qt::StringLiterals;
 
@@ -65,8 +67,18 @@ void FakeCollector::release() {
     QFile::remove(_file(u"hold"_s));
 }
 
+void FakeCollector::blockScript() {
+    QFile::remove(_file(u"collector.sh"_s));
+    if (!QDir(_folder.path()).mkdir(u"collector.sh"_s))
+        qFatal("could not block the collector's script");
+}
+
+void FakeCollector::unblockScript() {
+    QDir(_folder.path()).rmdir(u"collector.sh"_s);
+}
+
 bool FakeCollector::loadStarted() const {
-    return QFile::exists(_file(u"collector.sh"_s));
+    return QFileInfo(_file(u"collector.sh"_s)).isFile();
 }
 
 int FakeCollector::runs() const {
