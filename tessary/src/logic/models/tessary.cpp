@@ -43,6 +43,14 @@ QString SpecRow::displayValue(QStringView freeWord) const {
     return value + u" \u00B7 "_s + freeWord.toString() + u' ' + *free;
 }
 
+QString SpecRow::line(const LabelFor& labelFor, QStringView freeWord) const {
+    const QString shownLabel = displayLabel(labelFor);
+    // Only the composed free-space phrase is trimmed; a plain value stands as stored.
+    const QString shownValue = free ? trimmedText(displayValue(freeWord)) : displayValue(freeWord);
+    const auto separator = shownLabel.endsWith(u':') ? u" "_s : u": "_s;
+    return shownLabel + separator + shownValue;
+}
+
 Tessary::Tessary()
     : Tessary(std::vector<SpecSection>{}) {}
 
@@ -54,14 +62,8 @@ QString Tessary::toPlainText(const LabelFor& labelFor, QStringView freeWord,
     QString report;
     for (const SpecSection& section : sections()) {
         report += titleFor(section.kind) + u'\n';
-        for (const SpecRow& row : section.rows) {
-            const QString label = row.displayLabel(labelFor);
-            // Only the composed free-space phrase is trimmed; a plain value stands as stored.
-            const QString value =
-                row.free ? trimmedText(row.displayValue(freeWord)) : row.displayValue(freeWord);
-            const auto separator = label.endsWith(u':') ? u" "_s : u": "_s;
-            report += u"  "_s + label + separator + value + u'\n';
-        }
+        for (const SpecRow& row : section.rows)
+            report += u"  "_s + row.line(labelFor, freeWord) + u'\n';
         report += u'\n';
     }
     return trimmedTextEnd(report);

@@ -33,6 +33,9 @@ struct SpecRow {
     QString displayLabel(const LabelFor& labelFor) const;
     // The value as shown: with free space, "value · <freeWord> free".
     QString displayValue(QStringView freeWord) const;
+    // The row as one line, "label: value" (a label that ends in a colon takes a space only), the
+    // composed free-space phrase trimmed: the report's line and what screen readers read.
+    QString line(const LabelFor& labelFor, QStringView freeWord) const;
 };
 
 struct SpecSection {
