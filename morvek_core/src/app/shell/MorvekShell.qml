@@ -88,7 +88,6 @@ Item {
                 MorvekMenu {
                     id: languageMenu
                     objectName: "languageMenu"
-                    y: languageButton.height
                     // After a choice, or Escape, the keyboard is back on the button, with its ring
                     // when the keyboard opened the menu.
                     onClosed: languageButton.forceActiveFocus(
@@ -119,7 +118,6 @@ Item {
                 MorvekMenu {
                     id: overflowMenu
                     objectName: "overflowMenu"
-                    y: overflowButton.height
 
                     MorvekMenuItem {
                         objectName: "aboutEntry"

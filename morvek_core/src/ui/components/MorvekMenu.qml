@@ -18,13 +18,14 @@ Menu {
     // Where the menu's top lies in the window, taken when it opens.
     property real _topInWindow: 0
 
+    y: parent ? parent.height : 0
     padding: 6
     margins: windowMargin
     height: T.Overlay.overlay
             ? Math.min(implicitHeight, T.Overlay.overlay.height - _topInWindow - windowMargin)
             : implicitHeight
     onAboutToShow: {
-        _topInWindow = parent.mapToItem(T.Overlay.overlay, 0, y).y;
+        _topInWindow = parent.mapToItem(T.Overlay.overlay, 0, parent.height).y;
         openedByKeyboard = parent.pressedByKeyboard === true;
     }
 
