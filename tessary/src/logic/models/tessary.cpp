@@ -1,7 +1,5 @@
 #include "logic/models/tessary.h"
 
-#include "text/white_space.h"
-
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -27,10 +25,6 @@ QString sectionKindName(SpecSectionKind kind) {
     return {};
 }
 
-QString toString(SpecSectionKind kind) {
-    return u"SpecSectionKind."_s + sectionKindName(kind);
-}
-
 QString SpecRow::displayLabel(const LabelFor& labelFor) const {
     if (code)
         return labelFor(*code);
@@ -43,28 +37,8 @@ QString SpecRow::displayValue(QStringView freeWord) const {
     return value + u" \u00B7 "_s + freeWord.toString() + u' ' + *free;
 }
 
-QString SpecRow::line(const LabelFor& labelFor, QStringView freeWord) const {
-    const QString shownLabel = displayLabel(labelFor);
-    // Only the composed free-space phrase is trimmed; a plain value stands as stored.
-    const QString shownValue = free ? trimmedText(displayValue(freeWord)) : displayValue(freeWord);
-    const auto separator = shownLabel.endsWith(u':') ? u" "_s : u": "_s;
-    return shownLabel + separator + shownValue;
-}
-
 Tessary::Tessary()
     : Tessary(std::vector<SpecSection>{}) {}
 
 Tessary::Tessary(std::vector<SpecSection> sections)
     : _sections(std::make_shared<const std::vector<SpecSection>>(std::move(sections))) {}
-
-QString Tessary::toPlainText(const LabelFor& labelFor, QStringView freeWord,
-                             const TitleFor& titleFor) const {
-    QString report;
-    for (const SpecSection& section : sections()) {
-        report += titleFor(section.kind) + u'\n';
-        for (const SpecRow& row : section.rows)
-            report += u"  "_s + row.line(labelFor, freeWord) + u'\n';
-        report += u'\n';
-    }
-    return trimmedTextEnd(report);
-}

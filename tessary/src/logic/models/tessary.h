@@ -15,11 +15,7 @@ enum class SpecSectionKind { system, cpu, memory, graphics, storage, board, bios
 // The kind's name, e.g. "storage".
 QString sectionKindName(SpecSectionKind kind);
 
-// "SpecSectionKind." followed by the name.
-QString toString(SpecSectionKind kind);
-
 using LabelFor = std::function<QString(const QString& code)>;
-using TitleFor = std::function<QString(SpecSectionKind kind)>;
 
 // One labelled value. Either `code` (a row code such as "cpu_name", labelled in the interface
 // language) or `label` (a literal drive model or volume identifier) is present.
@@ -33,9 +29,6 @@ struct SpecRow {
     QString displayLabel(const LabelFor& labelFor) const;
     // The value as shown: with free space, "value · <freeWord> free".
     QString displayValue(QStringView freeWord) const;
-    // The row as one line, "label: value" (a label that ends in a colon takes a space only), the
-    // composed free-space phrase trimmed: the report's line and what screen readers read.
-    QString line(const LabelFor& labelFor, QStringView freeWord) const;
 };
 
 struct SpecSection {
@@ -50,11 +43,6 @@ public:
     explicit Tessary(std::vector<SpecSection> sections);
 
     const std::vector<SpecSection>& sections() const { return *_sections; }
-
-    // The whole inventory as the plain-text report: a title line per section, an indented
-    // "label: value" line per row, an empty line between sections, no trailing white space.
-    QString toPlainText(const LabelFor& labelFor, QStringView freeWord,
-                        const TitleFor& titleFor) const;
 
 private:
     std::shared_ptr<const std::vector<SpecSection>> _sections;
