@@ -113,13 +113,14 @@ TEST_F(TessaryControllerTest, RetriesThroughLoadingAndDropsTheShownInventory) {
 
 TEST_F(TessaryControllerTest, RetriesAfterAFailureBeforeTheCollectorRan) {
     useCollector("printf '{}' > \"$1\"");
-    // A folder where the script belongs: the service fails before it starts anything.
-    ASSERT_TRUE(QDir(folder.path()).mkdir(u"collector.sh"_s));
+    // Without its folder the service fails before it starts anything.
+    const QString away = folder.path() + u".away"_s;
+    ASSERT_TRUE(QDir().rename(folder.path(), away));
     EXPECT_EQ(phasesOfLoad(), std::vector{SpecsPhase::failed});
     EXPECT_TRUE(controller().state().error()->startsWith(u"could not write"_s));
-    EXPECT_EQ(collectorRuns(), 0);
 
-    ASSERT_TRUE(QDir(folder.path()).rmdir(u"collector.sh"_s));
+    ASSERT_TRUE(QDir().rename(away, folder.path()));
+    EXPECT_EQ(collectorRuns(), 0);
     EXPECT_EQ(phasesOfLoad(), (std::vector{SpecsPhase::loading, SpecsPhase::ready}));
     EXPECT_EQ(collectorRuns(), 1);
 }

@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
 using namespace Qt::StringLiterals;
 
@@ -67,18 +66,18 @@ void FakeCollector::release() {
     QFile::remove(_file(u"hold"_s));
 }
 
-void FakeCollector::blockScript() {
-    QFile::remove(_file(u"collector.sh"_s));
-    if (!QDir(_folder.path()).mkdir(u"collector.sh"_s))
-        qFatal("could not block the collector's script");
+void FakeCollector::removeFolder() {
+    if (!QDir().rename(_folder.path(), _folder.path() + u".away"_s))
+        qFatal("could not move the collector's folder away");
 }
 
-void FakeCollector::unblockScript() {
-    QDir(_folder.path()).rmdir(u"collector.sh"_s);
+void FakeCollector::restoreFolder() {
+    if (!QDir().rename(_folder.path() + u".away"_s, _folder.path()))
+        qFatal("could not bring the collector's folder back");
 }
 
 bool FakeCollector::loadStarted() const {
-    return QFileInfo(_file(u"collector.sh"_s)).isFile();
+    return QFile::exists(_file(u"collector.sh"_s));
 }
 
 int FakeCollector::runs() const {

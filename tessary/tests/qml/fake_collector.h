@@ -27,10 +27,10 @@ public:
     // Runs from now on wait until release(); one already waiting goes on at release().
     Q_INVOKABLE void hold();
     Q_INVOKABLE void release();
-    // A folder where the script belongs makes a load fail before the collector runs, as an
-    // unwritable collector folder does; unblockScript() removes it again.
-    Q_INVOKABLE void blockScript();
-    Q_INVOKABLE void unblockScript();
+    // Without its folder a load fails before the collector runs, as it does when the folder
+    // cannot be written; restoreFolder() brings the folder back as it was.
+    Q_INVOKABLE void removeFolder();
+    Q_INVOKABLE void restoreFolder();
     // Whether a load has written the script yet, which it does before it starts the process.
     Q_INVOKABLE bool loadStarted() const;
     // Processes started so far.

@@ -59,19 +59,21 @@ Item {
             tryCompare(Results, "phase", "failed", 10000);
         }
 
-        // A load that fails before the collector runs (its script cannot be written) ends at
-        // once; the retry after it must still start a whole new load.
+        // A load that fails before the collector runs (its folder is gone) ends at once; the
+        // retry after it must still start a whole new load.
         function test_retryAfterAFailureBeforeTheCollectorRan() {
             tryCompare(Results, "phase", "failed", 10000);
             const runs = Collector.runs();
-            Collector.blockScript();
+            Collector.removeFolder();
             phases.clear();
             mouseClick(Items.find(home, "retryButton"));
-            compare(phases.seen, ["loading", "failed"]);
-            verify(Results.error.startsWith("could not write"), Results.error);
+            const seen = phases.seen;
+            const error = Results.error;
+            Collector.restoreFolder();
+            compare(seen, ["loading", "failed"]);
+            verify(error.startsWith("could not write"), error);
             compare(Collector.runs(), runs);
 
-            Collector.unblockScript();
             Collector.respondWith('{"os":{"caption":"Fake OS"}}');
             mouseClick(Items.find(home, "retryButton"));
             tryCompare(Results, "phase", "ready", 10000);
