@@ -115,8 +115,9 @@ Item {
             button.forceActiveFocus(Qt.TabFocusReason);
             keyClick(Qt.Key_Return);
             tryCompare(menu, "opened", true);
-            // German is the fifth entry.
-            for (let i = 0; i < 5; ++i)
+            // The menu opens on the language in force; German is four entries further.
+            compare(menu.currentIndex, 0);
+            for (let i = 0; i < 4; ++i)
                 keyClick(Qt.Key_Down);
             keyClick(Qt.Key_Return);
             compare(Frame.locale.code, "de");

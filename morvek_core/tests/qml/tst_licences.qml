@@ -68,7 +68,7 @@ Item {
             const list = openLicences();
             const entries = findAll(list, "licenceEntry", []);
             compare(entries.map(entry => entry.text), [
-                "Qt 6 Base: Core, GUI, Network, D-Bus",
+                "Qt 6 Base: Core, GUI, OpenGL, Network, D-Bus",
                 "Qt 6 Declarative: QML, Quick, Quick Controls, Quick Layouts",
                 "JSON for Modern C++ (nlohmann-json)",
                 "Material Icons font",

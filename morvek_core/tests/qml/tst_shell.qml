@@ -183,15 +183,26 @@ Item {
             verify(list.contentHeight > list.height);
             const bar = findNamed(menu.contentItem, "menuScrollBar") ?? list.ScrollBar.vertical;
             verify(bar.visible && bar.policy === ScrollBar.AlwaysOn);
+            const inView = entry => {
+                const y = entry.mapToItem(list, 0, 0).y;
+                return y >= 0 && y + entry.height <= list.height + 0.5;
+            };
             // The keyboard walks to the last entry, which comes into view.
             for (let i = 0; i < 16; ++i)
                 keyClick(Qt.Key_Down);
             const last = menu.itemAt(15);
             compare(last.text, "한국어");
-            tryVerify(() => {
-                const y = last.mapToItem(list, 0, 0).y;
-                return y >= 0 && y + last.height <= list.height + 0.5;
-            });
+            tryVerify(() => inView(last));
+
+            // Opened again in Korean, it shows the language in force at once.
+            menu.close();
+            tryCompare(menu, "visible", false);
+            Frame.chooseLocale("ko");
+            list.contentY = 0;
+            mouseClick(button);
+            tryCompare(menu, "opened", true);
+            verify(last.checked);
+            verify(inView(last));
         }
 
         // The globe's tooltip shows on hover, never over its open menu.

@@ -43,9 +43,12 @@ Item {
         verticalAlignment: Text.AlignVCenter
         renderType: Text.QtRendering
     }
+    // At the icon's size, centred, like a glyph in a larger item.
     Canvas {
         id: outline
-        anchors.fill: parent
+        anchors.centerIn: parent
+        width: icon.size
+        height: icon.size
         visible: icon.outlined
 
         onPaint: {

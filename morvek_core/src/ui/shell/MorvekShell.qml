@@ -88,6 +88,13 @@ Item {
                 MorvekMenu {
                     id: languageMenu
                     objectName: "languageMenu"
+                    // It opens on the language in force, in view and, for the keyboard, current.
+                    onOpened: {
+                        const current = Frame.localeCodes.indexOf(Frame.locale.code);
+                        contentItem.positionViewAtIndex(current, ListView.Contain);
+                        if (openedByKeyboard)
+                            currentIndex = current;
+                    }
                     // After a choice, or Escape, the keyboard is back on the button, with its ring
                     // when the keyboard opened the menu.
                     onClosed: languageButton.forceActiveFocus(
