@@ -19,14 +19,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-std::optional<MorvekLocale> localeOf(const QString& code) {
-    for (const MorvekLocale locale : allMorvekLocales) {
-        if (localeCode(locale) == code)
-            return locale;
-    }
-    return std::nullopt;
-}
-
 // The default family is often a generic name ("Sans Serif") that the system resolves afresh for
 // every script: inside Chinese, Japanese or Korean text, digits and Latin letters then come from
 // the CJK font, beside the same digits elsewhere in the Latin one. The family that serves Latin
@@ -155,7 +147,7 @@ QString MorvekFrame::back() const {
 }
 
 QString MorvekFrame::nativeName(const QString& code) const {
-    const auto language = localeOf(code);
+    const auto language = localeFromCode(code);
     return language ? nativeLanguageName(*language) : code;
 }
 
@@ -164,7 +156,7 @@ void MorvekFrame::toggleThemeMode() {
 }
 
 void MorvekFrame::chooseLocale(const QString& code) {
-    if (const auto language = localeOf(code))
+    if (const auto language = localeFromCode(code))
         locale()->set(*language);
 }
 

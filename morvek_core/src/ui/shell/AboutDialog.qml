@@ -13,6 +13,8 @@ Popup {
     required property string tagline
     required property string freeToUse
     readonly property int year: new Date().getFullYear()
+    // The about page, and the licence page over it while it is open.
+    readonly property StackView pages: contentItem as StackView
 
     modal: true
     focus: true
@@ -31,7 +33,6 @@ Popup {
     // Each page takes the keyboard when it comes on show: the about page on its Close button, the
     // licences page on its list.
     contentItem: StackView {
-        id: pages
         implicitHeight: currentItem ? currentItem.implicitHeight : 0
         initialItem: aboutPage
         onCurrentItemChanged: {
@@ -96,7 +97,7 @@ Popup {
                     MorvekTextButton {
                         objectName: "viewLicenses"
                         text: Frame.viewLicenses
-                        onClicked: pages.push(licencesPage)
+                        onClicked: dialog.pages.push(licencesPage)
                     }
                     MorvekTextButton {
                         objectName: "closeAbout"
@@ -113,7 +114,7 @@ Popup {
         id: licencesPage
         LicencesPage {
             focus: true
-            onBack: pages.pop()
+            onBack: dialog.pages.pop()
         }
     }
 }
