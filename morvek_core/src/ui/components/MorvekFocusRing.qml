@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Templates as T
 import Morvek.Core
 
 // The ring around a control that has the keyboard's focus: drawn only when focus came from the
@@ -6,7 +7,7 @@ import Morvek.Core
 Rectangle {
     // The control whose focus the ring shows; the ring follows its outline `outset` pixels outside
     // it (inside for a negative outset, for controls on the window's edge).
-    required property Item control
+    required property T.Control control
     property real controlRadius: 0
     property real outset: 3
 

@@ -29,8 +29,10 @@ Menu {
         openedByKeyboard = parent.pressedByKeyboard === true;
     }
 
+    // The entries' list, which scrolls when they need more room than there is.
+    readonly property ListView entries: contentItem as ListView
+
     contentItem: ListView {
-        id: entries
         implicitHeight: contentHeight
         model: menu.contentModel
         interactive: contentHeight > height
@@ -39,7 +41,8 @@ Menu {
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.vertical: ScrollBar {
             objectName: "menuScrollBar"
-            policy: entries.contentHeight > entries.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+            policy: menu.entries && menu.entries.contentHeight > menu.entries.height
+                    ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
         }
     }
     background: Rectangle {

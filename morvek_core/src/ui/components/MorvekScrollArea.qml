@@ -56,8 +56,10 @@ Control {
         event.accepted = true;
     }
 
-    contentItem: Flickable {
+    // A child rather than the content item, which the control would create late.
+    Flickable {
         id: view
+        anchors.fill: parent
         clip: true
         contentWidth: width
         boundsBehavior: Flickable.StopAtBounds

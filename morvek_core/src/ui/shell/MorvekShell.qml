@@ -91,7 +91,7 @@ Item {
                     // It opens on the language in force, in view and, for the keyboard, current.
                     onOpened: {
                         const current = Frame.localeCodes.indexOf(Frame.locale.code);
-                        contentItem.positionViewAtIndex(current, ListView.Contain);
+                        entries.positionViewAtIndex(current, ListView.Contain);
                         if (openedByKeyboard)
                             currentIndex = current;
                     }
