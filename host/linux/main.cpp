@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 #include <QWindow>
@@ -52,6 +53,8 @@ int main(int argc, char** argv) {
     chooseRenderer();
     QGuiApplication::setApplicationName(QStringLiteral("tessary"));
     QGuiApplication::setDesktopFileName(QStringLiteral("tessary"));
+    // Window managers and task switchers show it; without it they show a generic one.
+    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/tessary/tessary.ico")));
 
     const engine::Project project =
         projectBeside(QCoreApplication::applicationDirPath(), QCoreApplication::arguments());

@@ -6,6 +6,7 @@
 #include "qt_printers.h"
 #include "test_frame.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -110,6 +111,20 @@ TEST_F(TessaryControllerTest, RetriesThroughLoadingAndDropsTheShownInventory) {
     EXPECT_FALSE(controller().state().inventory());
     awaitFuture(reload, 30s);
     EXPECT_EQ(controller().state().phase(), SpecsPhase::ready);
+}
+
+TEST_F(TessaryControllerTest, RetriesAfterAFailureBeforeTheCollectorRan) {
+    useCollector("printf '{}' > \"$1\"");
+    // Without its folder the service fails before it starts anything.
+    const QString away = folder.path() + u".away"_s;
+    ASSERT_TRUE(QDir().rename(folder.path(), away));
+    EXPECT_EQ(phasesOfLoad(), std::vector{SpecsPhase::failed});
+    EXPECT_TRUE(controller().state().error()->startsWith(u"could not write"_s));
+
+    ASSERT_TRUE(QDir().rename(away, folder.path()));
+    EXPECT_EQ(collectorRuns(), 0);
+    EXPECT_EQ(phasesOfLoad(), (std::vector{SpecsPhase::loading, SpecsPhase::ready}));
+    EXPECT_EQ(collectorRuns(), 1);
 }
 
 TEST_F(TessaryControllerTest, IgnoresASecondLoadWhileOneRuns) {

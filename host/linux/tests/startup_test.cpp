@@ -10,11 +10,16 @@
 
 #include <gtest/gtest.h>
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -64,6 +69,45 @@ void requestClose(Display* display, Window window) {
     XFlush(display);
 }
 
+// The sizes of the icon images the window offers window managers and task switchers
+// (_NET_WM_ICON), and whether each is our rounded square: see-through in the corner, opaque in the
+// middle of its top edge.
+std::vector<std::pair<unsigned long, bool>> windowIcons(Display* display, Window window) {
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, remaining = 0;
+    unsigned char* data = nullptr;
+    std::vector<std::pair<unsigned long, bool>> icons;
+    if (XGetWindowProperty(display, window, XInternAtom(display, "_NET_WM_ICON", False), 0, 1 << 24,
+                           False, XA_CARDINAL, &type, &format, &count, &remaining,
+                           &data) != Success ||
+        !data)
+        return icons;
+    // Format 32 comes as longs: width, height, then width × height ARGB pixels, per image.
+    const auto* values = reinterpret_cast<const unsigned long*>(data);
+    for (unsigned long at = 0; at + 2 <= count;) {
+        const unsigned long width = values[at], height = values[at + 1];
+        const unsigned long* pixels = values + at + 2;
+        if (width == 0 || width != height || at + 2 + width * height > count)
+            break;
+        const auto alpha = [&](unsigned long x, unsigned long y) {
+            return (pixels[y * width + x] >> 24) & 0xff;
+        };
+        icons.emplace_back(width, alpha(0, 0) == 0 && alpha(width / 2, 1) == 0xff);
+        at += 2 + width * height;
+    }
+    XFree(data);
+    return icons;
+}
+
+// Presses and releases a key the way a keyboard does, on the window that has the input focus.
+void pressKey(Display* display, KeySym key) {
+    const KeyCode code = XKeysymToKeycode(display, key);
+    XTestFakeKeyEvent(display, code, True, CurrentTime);
+    XTestFakeKeyEvent(display, code, False, CurrentTime);
+    XFlush(display);
+}
+
 template <typename Condition>
 bool waitUntil(Condition condition, int milliseconds) {
     QElapsedTimer clock;
@@ -108,6 +152,14 @@ TEST(InstalledProgram, OpensItsWindowSavesTheLanguageAndClosesCleanly) {
     EXPECT_EQ(hints.min_width, 680);
     EXPECT_EQ(hints.min_height, 480);
 
+    // The program's own icon, in the sizes a task switcher picks from.
+    std::vector<unsigned long> sizes;
+    for (const auto& [size, ours] : windowIcons(display.get(), *window)) {
+        sizes.push_back(size);
+        EXPECT_TRUE(ours) << "the " << size << " pixel icon is not the program's";
+    }
+    EXPECT_EQ(sizes, (std::vector<unsigned long>{16, 24, 32, 48, 64, 128, 256}));
+
     const QString settings = data.filePath(QStringLiteral("tessary/settings.json"));
     const QByteArray expected = "{\n  \"locale\": \"ja\"\n}";
     EXPECT_TRUE(waitUntil(
@@ -121,6 +173,46 @@ TEST(InstalledProgram, OpensItsWindowSavesTheLanguageAndClosesCleanly) {
     requestClose(display.get(), *window);
     ASSERT_TRUE(program.waitForFinished(15000));
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0);
+}
+
+// A load that fails before the collector runs (a folder stands where its script goes) leaves the
+// keyboard on Try again; once the way is clear, Enter there runs the collector.
+TEST(InstalledProgram, TriesAgainAfterAFailureBeforeTheCollectorRan) {
+    DisplayPtr display(XOpenDisplay(nullptr));
+    ASSERT_TRUE(display) << "no X display; run under xvfb-run";
+
+    QTemporaryDir data;
+    QTemporaryDir runtime;
+    const QDir collectorFolder(runtime.path());
+    ASSERT_TRUE(collectorFolder.mkdir(QStringLiteral("morvek_tessary.sh")));
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("MORVEK_DATA_DIR"), data.path());
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    environment.insert(QStringLiteral("MORVEK_LOCALE"), QStringLiteral("en"));
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    program.setProcessEnvironment(environment);
+    program.setProcessChannelMode(QProcess::ForwardedChannels);
+    program.start(QStringLiteral(TESSARY_INSTALLED_PROGRAM), {});
+    ASSERT_TRUE(program.waitForStarted());
+
+    std::optional<Window> window;
+    ASSERT_TRUE(waitUntil([&] { return (window = findWindow(display.get(), "Tessary")); }, 20000))
+        << "no window titled Tessary appeared";
+    // The first load has failed by the time the window shows; a moment for its view.
+    QThread::msleep(500);
+    const QString output = collectorFolder.filePath(QStringLiteral("morvek_tessary.json"));
+    EXPECT_FALSE(QFile::exists(output));
+
+    ASSERT_TRUE(collectorFolder.rmdir(QStringLiteral("morvek_tessary.sh")));
+    XSetInputFocus(display.get(), *window, RevertToParent, CurrentTime);
+    pressKey(display.get(), XK_Return);
+    EXPECT_TRUE(waitUntil([&] { return QFile::exists(output); }, 20000))
+        << "Try again did not run the collector";
+
+    requestClose(display.get(), *window);
+    ASSERT_TRUE(program.waitForFinished(15000));
     EXPECT_EQ(program.exitCode(), 0);
 }
 

@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Controls
 import QtTest
 import Morvek.Core
 import MorvekTest
@@ -73,6 +74,9 @@ Item {
         function cleanup() {
             Frame.chooseLocale("en");
             root.width = 1100;
+            root.height = 760;
+            for (const menu of ["languageMenu", "overflowMenu"])
+                named(menu).close();
         }
 
         function test_languageMenuListsSixteenLanguagesWithOneChecked() {
@@ -146,6 +150,114 @@ Item {
             verify(title.truncated);
             compare(named("themeSwitch").width, 40);
             verify(named("shellVersion").width >= Math.floor(named("shellVersion").implicitWidth));
+        }
+
+        // The icons of the theme switch are the outlined ones, drawn from the outlined set's
+        // paths; the other symbols stay glyphs of the icon font.
+        function test_themeSwitchIconsAreOutlined() {
+            const icon = named("themeSwitch").contentItem;
+            for (let i = 0; i < 3; ++i) {
+                verify(icon.outlined, icon.name + " is outlined");
+                verify(icon.outlinePath.startsWith("M") || icon.outlinePath.startsWith("m"));
+                mouseClick(named("themeSwitch"));
+            }
+            compare(Frame.themeMode.mode, "system");
+            verify(!named("languageButton").contentItem.outlined);
+        }
+
+        // At the smallest window the sixteen languages do not fit below the button: the menu stays
+        // between the top bar and the window's bottom, shows a scroll bar, and scrolls to the last.
+        function test_languageMenuFitsTheSmallestWindow() {
+            root.width = 680;
+            root.height = 480;
+            const button = named("languageButton");
+            const menu = named("languageMenu");
+            const overlay = menu.parent.Window.window.contentItem;
+            tryCompare(overlay, "height", 480);
+            mouseClick(button);
+            tryCompare(menu, "opened", true);
+            const top = button.mapToItem(null, 0, button.height).y;
+            const menuTop = menu.contentItem.mapToItem(null, 0, 0).y - menu.topPadding;
+            verify(menuTop >= top - 1, "menu at " + menuTop + ", below the button's " + top);
+            verify(menuTop + menu.height <= 480, "menu ends at " + (menuTop + menu.height));
+            const list = menu.contentItem;
+            verify(list.contentHeight > list.height);
+            const bar = findNamed(menu.contentItem, "menuScrollBar") ?? list.ScrollBar.vertical;
+            verify(bar.visible && bar.policy === ScrollBar.AlwaysOn);
+            const inView = entry => {
+                const y = entry.mapToItem(list, 0, 0).y;
+                return y >= 0 && y + entry.height <= list.height + 0.5;
+            };
+            // The keyboard walks to the last entry, which comes into view.
+            for (let i = 0; i < 16; ++i)
+                keyClick(Qt.Key_Down);
+            const last = menu.itemAt(15);
+            compare(last.text, "한국어");
+            tryVerify(() => inView(last));
+
+            // Opened again in Korean, it shows the language in force at once.
+            menu.close();
+            tryCompare(menu, "visible", false);
+            Frame.chooseLocale("ko");
+            list.contentY = 0;
+            mouseClick(button);
+            tryCompare(menu, "opened", true);
+            verify(last.checked);
+            verify(inView(last));
+        }
+
+        // The globe's tooltip shows on hover, never over its open menu.
+        function test_noToolTipOverAnOpenMenu() {
+            const button = named("languageButton");
+            const tip = Array.from(button.data).find(child => child instanceof MorvekToolTip);
+            mouseMove(button, 20, 20);
+            tryCompare(tip, "visible", true);
+            mouseClick(button);
+            tryCompare(named("languageMenu"), "opened", true);
+            compare(tip.visible, false);
+            wait(600);
+            compare(tip.visible, false);
+        }
+
+        // The message is as wide as its text, whatever the previous one was, up to its limit.
+        function test_messageSizesToItsText() {
+            const snackbar = named("snackbar");
+            const label = Array.from(snackbar.children).find(child => child instanceof Text);
+            shell.showMessage("A much longer message than the confirmation of a copy, for width", 4000);
+            const wide = snackbar.width;
+            shell.showMessage("Copied to the clipboard", 4000);
+            compare(label.lineCount, 1);
+            verify(snackbar.width < wide);
+            verify(label.width >= label.contentWidth && label.width < label.contentWidth + 1);
+            compare(snackbar.width, label.width + 32);
+            // A text beyond the limit wraps within it.
+            shell.showMessage("Copied ".repeat(40), 4000);
+            compare(snackbar.width, snackbar.maximumWidth);
+            verify(label.lineCount > 1);
+            // At the smallest window the limit keeps a margin on both sides.
+            root.width = 480;
+            tryVerify(() => snackbar.width <= 480 - 32);
+        }
+
+        // In Japanese the digits of "空き 80.6 GB" are those of "270.6 GB": one font for Latin
+        // text and digits, whatever the script around them.
+        function test_digitsInCjkTextUseTheLatinFont() {
+            const measure = text => {
+                const metrics = Qt.createQmlObject("import QtQuick; TextMetrics { font.pixelSize: 14 }", root);
+                metrics.text = text;
+                const width = metrics.advanceWidth;
+                metrics.destroy();
+                return width;
+            };
+            const alone = measure("80.6 GB");
+            const mixed = measure("空き 80.6 GB") - measure("空き ");
+            verify(Math.abs(mixed - alone) < 0.5, "digits " + mixed + " wide in CJK text, " + alone + " alone");
+            // Controls (tooltips, buttons, menus) take the same family as plain text.
+            const text = Qt.createQmlObject("import QtQuick; Text {}", root);
+            const control = Qt.createQmlObject("import QtQuick.Controls; ToolTip {}", root);
+            compare(control.font.family, text.font.family);
+            text.destroy();
+            control.destroy();
         }
     }
 }

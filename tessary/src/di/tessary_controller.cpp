@@ -41,11 +41,16 @@ QFuture<void> TessaryController::load() {
     } catch (...) {
         collection = QtFuture::makeExceptionalFuture<Tessary>(std::current_exception());
     }
-    _running = stateOf(collection, this).then(this, [this](const SpecsState& state) {
+    QFuture<void> done = stateOf(collection, this).then(this, [this](const SpecsState& state) {
         _running.reset();
         _publish(std::make_shared<const SpecsState>(state));
     });
-    return *_running;
+    // A collection that failed before it started (no folder, an unwritable script) is finished
+    // already: its continuation ran inside then() above, so there is nothing to remember as
+    // running, and the next load must start afresh.
+    if (!done.isFinished())
+        _running = done;
+    return done;
 }
 
 void TessaryController::_publish(std::shared_ptr<const SpecsState> state) {

@@ -52,19 +52,22 @@ QString _sectionTitle(const AppStrings& strings, SpecSectionKind kind) {
     return {};
 }
 
+QString _rowLine(const AppStrings& strings, const SpecRow& row) {
+    const QString label =
+        row.displayLabel([&](const QString& code) { return _codeLabel(strings, code); });
+    // Only the composed free-space phrase is trimmed; a plain value stands as stored.
+    const QString value = row.free ? trimmedText(row.displayValue(strings.freeWord))
+                                   : row.displayValue(strings.freeWord);
+    const auto separator = label.endsWith(u':') ? u" "_s : u": "_s;
+    return label + separator + value;
+}
+
 QString plainTextReport(const Tessary& inventory, const AppStrings& strings) {
-    const LabelFor labelFor = [&](const QString& code) { return _codeLabel(strings, code); };
     QString report;
     for (const SpecSection& section : inventory.sections()) {
         report += _sectionTitle(strings, section.kind) + u'\n';
-        for (const SpecRow& row : section.rows) {
-            const QString label = row.displayLabel(labelFor);
-            // Only the composed free-space phrase is trimmed; a plain value stands as stored.
-            const QString value = row.free ? trimmedText(row.displayValue(strings.freeWord))
-                                           : row.displayValue(strings.freeWord);
-            const auto separator = label.endsWith(u':') ? u" "_s : u": "_s;
-            report += u"  "_s + label + separator + value + u'\n';
-        }
+        for (const SpecRow& row : section.rows)
+            report += u"  "_s + _rowLine(strings, row) + u'\n';
         report += u'\n';
     }
     return trimmedTextEnd(report);

@@ -12,6 +12,10 @@ QString _codeLabel(const AppStrings& strings, const QString& code);
 
 QString _sectionTitle(const AppStrings& strings, SpecSectionKind kind);
 
+// A row as one line, "label: value" (a label that ends in a colon takes a space only), the
+// composed free-space phrase trimmed: the report's line, and what screen readers read of a row.
+QString _rowLine(const AppStrings& strings, const SpecRow& row);
+
 // The plain-text report of `inventory` in the language of `strings`: a title line per section, an
 // indented "label: value" line per row, an empty line between sections, no trailing white space.
 QString plainTextReport(const Tessary& inventory, const AppStrings& strings);

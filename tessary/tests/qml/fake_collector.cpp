@@ -68,6 +68,16 @@ void FakeCollector::release() {
     QFile::remove(_file(u"hold"_s));
 }
 
+void FakeCollector::removeFolder() {
+    if (!QDir().rename(_folder.path(), _folder.path() + u".away"_s))
+        qFatal("could not move the collector's folder away");
+}
+
+void FakeCollector::restoreFolder() {
+    if (!QDir().rename(_folder.path() + u".away"_s, _folder.path()))
+        qFatal("could not bring the collector's folder back");
+}
+
 bool FakeCollector::loadStarted() const {
     return !QDir(_folder.path()).entryList({u"morvek_tessary-*"_s}, QDir::Dirs).isEmpty();
 }

@@ -28,6 +28,10 @@ public:
     // Runs from now on wait until release(); one already waiting goes on at release().
     Q_INVOKABLE void hold();
     Q_INVOKABLE void release();
+    // Without its folder a load fails before the collector runs, as it does when the folder
+    // cannot be written; restoreFolder() brings the folder back as it was.
+    Q_INVOKABLE void removeFolder();
+    Q_INVOKABLE void restoreFolder();
     // Whether a load is under way: it makes its run folder before it starts the process.
     Q_INVOKABLE bool loadStarted() const;
     // Processes started so far.

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtTest
+import Morvek.Core
 import Tessary
 import TessaryTest
 import "items.js" as Items
@@ -14,6 +15,15 @@ Item {
     TessaryHome {
         id: home
         anchors.fill: parent
+    }
+
+    // Every phase the results screen is told of, in order.
+    Connections {
+        id: phases
+        property var seen: []
+        function clear() { seen = []; }
+        target: Results
+        function onStateChanged() { seen = seen.concat([Results.phase]); }
     }
 
     TestCase {
@@ -42,6 +52,37 @@ Item {
             compare(column.x, (view.width - column.width) / 2);
         }
 
+        // Each test starts from a failed load.
+        function init() {
+            Collector.failWithoutOutput();
+            if (Results.phase === Results.Ready)
+                Results.load();
+            tryCompare(Results, "phase", Results.Failed, 10000);
+        }
+
+        // A load that fails before the collector runs (its folder is gone) ends at once; the
+        // retry after it must still start a whole new load.
+        function test_retryAfterAFailureBeforeTheCollectorRan() {
+            tryCompare(Results, "phase", Results.Failed, 10000);
+            const runs = Collector.runs();
+            Collector.removeFolder();
+            phases.clear();
+            mouseClick(Items.find(home, "retryButton"));
+            const seen = phases.seen;
+            const error = Results.error;
+            Collector.restoreFolder();
+            compare(seen, [Results.Loading, Results.Failed]);
+            verify(error.startsWith("could not write"), error);
+            compare(Collector.runs(), runs);
+
+            Collector.respondWith('{"os":{"caption":"Fake OS"}}');
+            mouseClick(Items.find(home, "retryButton"));
+            tryCompare(Results, "phase", Results.Ready, 10000);
+            compare(phases.seen, [Results.Loading, Results.Failed, Results.Loading, Results.Ready]);
+            compare(Collector.runs(), runs + 1);
+            compare(Items.cards(home).map(card => card.values), [["Fake OS"]]);
+        }
+
         function test_retryShowsLoadingAtOnceThenTheResult() {
             tryCompare(Results, "phase", Results.Failed, 10000);
             Collector.hold();
@@ -55,6 +96,49 @@ Item {
             Collector.release();
             tryCompare(Results, "phase", Results.Ready, 10000);
             compare(Items.cards(home).map(card => card.values), [["Fake OS"]]);
+        }
+
+        // The keyboard waits on the retry button after a failure: Enter tries again, and after a
+        // retry that fails once more the keyboard is back on the button, with its ring.
+        function test_enterOnTheRetryButtonTriesAgain() {
+            const retry = Items.find(home, "retryButton");
+            tryVerify(() => retry.activeFocus, 2000, "the retry button takes the keyboard");
+            const runs = Collector.runs();
+            keyClick(Qt.Key_Return);
+            tryVerify(() => Collector.runs() === runs + 1);
+            tryCompare(Results, "phase", Results.Failed, 10000);
+            tryVerify(() => retry.activeFocus && retry.visualFocus);
+            keyClick(Qt.Key_Enter);
+            tryVerify(() => Collector.runs() === runs + 2);
+            tryCompare(Results, "phase", Results.Failed, 10000);
+        }
+
+        // Screen readers hear the loading view as a status and the failure as an alert that
+        // carries the error: each is announced as it comes on show.
+        function test_loadingAndFailureAreLiveForScreenReaders() {
+            const loading = Items.find(home, "loadingView");
+            const failed = Items.find(home, "failedView");
+            const retry = Items.find(home, "retryButton");
+            compare(failed.Accessible.role, Accessible.AlertMessage);
+            compare(failed.Accessible.name,
+                    "Could not read the Tessary. the collector exited with 1 and wrote nothing");
+            compare(retry.Accessible.name, "Try again");
+            compare(retry.Accessible.description, "the collector exited with 1 and wrote nothing");
+            compare(loading.Accessible.role, Accessible.StatusBar);
+            compare(loading.Accessible.name, "Reading the system information…");
+
+            const shown = [];
+            const record = view => () => { if (view.visible) shown.push(view.objectName); };
+            loading.visibleChanged.connect(record(loading));
+            failed.visibleChanged.connect(record(failed));
+            mouseClick(retry);
+            tryCompare(Results, "phase", Results.Failed, 10000);
+            compare(shown, ["loadingView", "failedView"]);
+
+            Frame.chooseLocale("de");
+            compare(loading.Accessible.name, Results.strings.loading);
+            verify(failed.Accessible.name.startsWith(Results.strings.failedTitle + ". "));
+            Frame.chooseLocale("en");
         }
     }
 }

@@ -50,6 +50,7 @@ Item {
         function cleanup() {
             Frame.chooseLocale("en");
             root.width = 1100;
+            root.height = 760;
         }
 
         function test_copyPutsTheReportOnTheClipboardAndConfirms() {
@@ -163,11 +164,93 @@ Item {
             const tip = Items.find(value, "rowToolTip");
             verify(!tip.visible);
             // The volumes are at the end of the list: scrolled into view first.
-            const list = named("resultsList");
+            const list = named("resultsList").flickable;
             list.contentY = list.contentHeight - list.height;
             mouseMove(value, value.width / 2, value.height / 2);
             tryCompare(tip, "visible", true);
             compare(tip.text, value.text);
+        }
+
+        // At the smallest window the last cards lie below the fold; the keyboard reaches them,
+        // whether the list itself or the copy button above the cards has the keyboard.
+        function test_keysScrollTheCards() {
+            root.width = 680;
+            root.height = 480;
+            show();
+            const area = named("resultsList");
+            const list = area.flickable;
+            tryVerify(() => area.activeFocus, 2000, "the list takes the keyboard once it is there");
+            verify(list.contentHeight > list.height);
+            const bottom = list.contentHeight - list.height;
+            const page = list.height - 40;
+            const steps = [
+                { key: Qt.Key_Down, to: 40 }, { key: Qt.Key_Down, to: 80 }, { key: Qt.Key_Up, to: 40 },
+                { key: Qt.Key_PageDown, to: Math.min(40 + page, bottom) },
+                { key: Qt.Key_End, to: bottom }, { key: Qt.Key_PageDown, to: bottom },
+                { key: Qt.Key_PageUp, to: bottom - page }, { key: Qt.Key_Home, to: 0 }
+            ];
+            for (const step of steps) {
+                keyClick(step.key);
+                compare(list.contentY, step.to, "after key " + step.key);
+            }
+            // The last card, in view at the end.
+            keyClick(Qt.Key_End);
+            const cards = Items.findAll(home, "sectionCard");
+            const last = cards[cards.length - 1];
+            const lastBottom = last.mapToItem(list, 0, last.height).y;
+            verify(lastBottom <= list.height, "last card ends at " + lastBottom);
+
+            // With the copy button focused, the arrows still scroll; the button is brought back
+            // into view when the keyboard moves onto it.
+            keyClick(Qt.Key_Tab);
+            const button = named("copyAllButton");
+            verify(button.activeFocus);
+            verify(button.visualFocus);
+            const buttonTop = button.mapToItem(list, 0, 0).y;
+            verify(buttonTop >= 0 && buttonTop + button.height <= list.height, "button at " + buttonTop);
+            const before = list.contentY;
+            keyClick(Qt.Key_Down);
+            compare(list.contentY, before + 40);
+        }
+
+        // A row reads as "label: value", a card as its title, in the interface language.
+        function test_cardsAndRowsAreNamedForScreenReaders() {
+            show();
+            const cards = Items.findAll(home, "sectionCard");
+            compare(cards[0].Accessible.role, Accessible.Grouping);
+            compare(cards.map(card => card.Accessible.name),
+                    ["System", "Processor", "Memory", "Graphics", "Motherboard", "BIOS", "Storage"]);
+            const rows = Items.findAll(cards[0], "sectionRow");
+            compare(rows[0].Accessible.role, Accessible.StaticText);
+            compare(rows.map(row => row.Accessible.name),
+                    ["Operating system: Microsoft Windows 11 Pro", "Build: 22631", "Architecture: 64-bit"]);
+            // A volume's label already ends in a colon.
+            compare(Items.findAll(cards[6], "sectionRow")[2].Accessible.name, "C: 999.6 GB · free 411.9 GB");
+            compare(named("copyAllButton").Accessible.name, "Copy all");
+
+            Frame.chooseLocale("de");
+            compare(cards[0].Accessible.name, "System");
+            compare(Items.findAll(home, "sectionCard")[1].Accessible.name, "Prozessor");
+            compare(Items.findAll(Items.findAll(home, "sectionCard")[0], "sectionRow")[0].Accessible.name,
+                    "Betriebssystem: Microsoft Windows 11 Pro");
+            compare(named("copyAllButton").Accessible.name, "Alle kopieren");
+        }
+
+        // The confirmation is an alert, announced as it comes on show: at every copy, also when
+        // it replaces the one on screen, which it hides and shows anew for that.
+        function test_copyConfirmationIsAnnounced() {
+            show();
+            const snackbar = named("snackbar");
+            compare(snackbar.Accessible.role, Accessible.AlertMessage);
+            const changes = [];
+            const record = () => changes.push(snackbar.visible);
+            snackbar.visibleChanged.connect(record);
+            mouseClick(named("copyAllButton"));
+            tryCompare(snackbar, "visible", true);
+            compare(snackbar.Accessible.name, "Copied to the clipboard");
+            mouseClick(named("copyAllButton"));
+            compare(changes, [true, false, true]);
+            snackbar.visibleChanged.disconnect(record);
         }
     }
 }

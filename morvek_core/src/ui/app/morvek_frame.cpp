@@ -8,10 +8,10 @@
 #include "services/settings/settings_service.h"
 
 #include <QCoreApplication>
-#include <QFile>
+#include <QFontInfo>
+#include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QQmlEngine>
-#include <QRegularExpression>
 #include <QTranslator>
 
 #include <stdexcept>
@@ -19,6 +19,19 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// The default family is often a generic name ("Sans Serif") that the system resolves afresh for
+// every script: inside Chinese, Japanese or Korean text, digits and Latin letters then come from
+// the CJK font, beside the same digits elsewhere in the Latin one. The family that serves Latin
+// text, named outright, keeps them in one font; only the characters it lacks fall back.
+void useOneLatinFont() {
+    QFont font = QGuiApplication::font();
+    const QString latin = QFontInfo(font).family();
+    if (font.family() != latin) {
+        font.setFamily(latin);
+        QGuiApplication::setFont(font);
+    }
+}
 
 // Qt's translation files name Chinese by its script region.
 QString qtTranslationLocale(MorvekLocale locale) {
@@ -43,6 +56,7 @@ MorvekFrame::MorvekFrame(MorvekScope& scope, QQmlEngine* engine)
         Q_EMIT localeChanged();
     });
     _installToolkitTranslations();
+    useOneLatinFont();
 }
 
 MorvekFrame::~MorvekFrame() {
@@ -143,14 +157,6 @@ QString MorvekFrame::settingsNotice() const {
 QString MorvekFrame::nativeName(const QString& code) const {
     const auto language = localeFromCode(code);
     return language ? nativeLanguageName(*language) : code;
-}
-
-QString MorvekFrame::licenceText(const QString& file) const {
-    static const QRegularExpression plainName(u"^[a-z-]+\\.txt$"_s);
-    if (!plainName.match(file).hasMatch())
-        return {};
-    QFile text(u":/morvek/licenses/"_s + file);
-    return text.open(QIODevice::ReadOnly) ? QString::fromUtf8(text.readAll()) : QString();
 }
 
 void MorvekFrame::toggleThemeMode() {

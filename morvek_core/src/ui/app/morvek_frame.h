@@ -93,8 +93,6 @@ public:
     QString settingsNotice() const;
 
     Q_INVOKABLE QString nativeName(const QString& code) const;
-    // The licence text shipped under `file` ("qt.txt"), or empty for a name that is not one.
-    Q_INVOKABLE QString licenceText(const QString& file) const;
     // The shell's actions; each starts its work and does not wait for it.
     Q_INVOKABLE void toggleThemeMode();
     Q_INVOKABLE void chooseLocale(const QString& code);

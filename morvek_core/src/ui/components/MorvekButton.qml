@@ -6,7 +6,7 @@ import Morvek.Core
 
 // A button in sentence case: filled in the primary colour, or tonal in the secondary container
 // colour; with an optional leading icon.
-AbstractButton {
+MorvekButtonBase {
     id: button
 
     property bool tonal: false
@@ -19,7 +19,6 @@ AbstractButton {
     implicitWidth: contentItem.implicitWidth + leftPadding + rightPadding
     leftPadding: iconName.length > 0 ? 16 : 24
     rightPadding: 24
-    hoverEnabled: true
     font.pixelSize: 14
     font.weight: Font.Medium
 

@@ -1,19 +1,24 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
+import QtQuick.Templates as T
 import Morvek.Core
 
-// A round button showing one icon, with a tooltip naming what a press does.
-AbstractButton {
+// A round button showing one icon, with a tooltip naming what a press does, shown on hover and on
+// keyboard focus. Its text also names the button for screen readers. The tooltip stays hidden
+// while the button's menu is open, which it would otherwise cover.
+MorvekButtonBase {
     id: button
 
     required property string iconName
     property string toolTip
     property color iconColor: Frame.theme.onSurfaceVariant
+    // The menu the button opens, if any.
+    property T.Popup menu: null
 
     implicitWidth: 40
     implicitHeight: 40
-    hoverEnabled: true
+    shapeRadius: width / 2
     Accessible.name: toolTip
 
     contentItem: MorvekIcon {
@@ -28,7 +33,8 @@ AbstractButton {
     }
 
     MorvekToolTip {
-        visible: button.hovered && button.toolTip.length > 0
+        visible: (button.hovered || button.visualFocus) && button.toolTip.length > 0
+                 && !(button.menu && button.menu.visible)
         text: button.toolTip
     }
 }

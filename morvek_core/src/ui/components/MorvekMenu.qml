@@ -1,13 +1,50 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
+import QtQuick.Templates as T
 import Morvek.Core
 
-// A drop-down menu in the surface-container colour with rounded corners.
+// A drop-down menu in the surface-container colour with rounded corners. It opens below the item
+// it belongs to and stays within the window: when its entries need more room than there is, it
+// scrolls, and a scroll bar says so.
 Menu {
     id: menu
 
+    // Space kept free between the menu and the window's bottom edge.
+    readonly property int windowMargin: 8
+    // Whether the keyboard opened the menu (the button it belongs to was pressed with a key), so
+    // that where the keyboard goes after it can show its ring.
+    property bool openedByKeyboard: false
+    // Where the menu's top lies in the window, taken when it opens.
+    property real _topInWindow: 0
+
+    y: parent ? parent.height : 0
     padding: 6
+    margins: windowMargin
+    height: T.Overlay.overlay
+            ? Math.min(implicitHeight, T.Overlay.overlay.height - _topInWindow - windowMargin)
+            : implicitHeight
+    onAboutToShow: {
+        _topInWindow = parent.mapToItem(T.Overlay.overlay, 0, parent.height).y;
+        openedByKeyboard = parent.pressedByKeyboard === true;
+    }
+
+    // The entries' list, which scrolls when they need more room than there is.
+    readonly property ListView entries: contentItem as ListView
+
+    contentItem: ListView {
+        implicitHeight: contentHeight
+        model: menu.contentModel
+        interactive: contentHeight > height
+        clip: true
+        currentIndex: menu.currentIndex
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ScrollBar {
+            objectName: "menuScrollBar"
+            policy: menu.entries && menu.entries.contentHeight > menu.entries.height
+                    ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+        }
+    }
     background: Rectangle {
         implicitWidth: 200
         radius: 10

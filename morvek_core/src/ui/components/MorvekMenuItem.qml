@@ -10,6 +10,10 @@ MenuItem {
 
     implicitHeight: 40
     font.pixelSize: 14
+    // Enter and Return choose the entry, as Space does.
+    Keys.onReturnPressed: item.clicked()
+    Keys.onEnterPressed: item.clicked()
+    Accessible.name: text
     indicator: null
     contentItem: RowLayout {
         spacing: 12

@@ -2,37 +2,60 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Morvek.Core
 
-// A transient message at the bottom of its parent, shown for a while and then gone.
+// A transient message at the bottom of its parent, shown for a while and then gone. It is as wide
+// as its text, up to `maximumWidth`, and wraps only beyond that. Screen readers hear it as an
+// alert each time it shows a message.
 Rectangle {
     id: snackbar
 
     property alias text: label.text
+    property real maximumWidth: 560
+    // True for the moment in which a message replaces the one on screen, so that the alert is
+    // shown anew and read again.
+    property bool _replacing: false
+
+    readonly property real horizontalPadding: 16
 
     // Shows `message` for `milliseconds`, replacing any message on screen.
     function show(message: string, milliseconds: int) {
         label.text = message;
         timer.interval = milliseconds;
         timer.restart();
+        if (visible) {
+            _replacing = true;
+            _replacing = false;
+        }
         opacity = 1;
     }
 
-    implicitWidth: Math.min(label.implicitWidth + 32, 560)
+    implicitWidth: label.width + 2 * horizontalPadding
     implicitHeight: label.implicitHeight + 28
     radius: 4
     color: Frame.theme.inverseSurface
     opacity: 0
-    visible: opacity > 0
+    visible: opacity > 0 && !_replacing
     Behavior on opacity { NumberAnimation { duration: 150 } }
 
+    Accessible.role: Accessible.AlertMessage
+    Accessible.name: label.text
+
+    // The width of the text on one line, whatever width the label had for the previous message.
+    TextMetrics {
+        id: metrics
+        font: label.font
+        text: label.text
+    }
     Text {
         id: label
-        anchors.fill: parent
-        anchors.margins: 14
-        anchors.leftMargin: 16
+        anchors.left: parent.left
+        anchors.leftMargin: snackbar.horizontalPadding
+        anchors.verticalCenter: parent.verticalCenter
+        width: Math.min(Math.ceil(metrics.advanceWidth),
+                        snackbar.maximumWidth - 2 * snackbar.horizontalPadding)
         color: Frame.theme.inverseOnSurface
         font.pixelSize: 14
         wrapMode: Text.Wrap
-        verticalAlignment: Text.AlignVCenter
+        Accessible.ignored: true
     }
     Timer {
         id: timer

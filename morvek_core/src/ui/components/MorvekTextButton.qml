@@ -4,12 +4,11 @@ import QtQuick.Controls.Basic
 import Morvek.Core
 
 // A flat button whose label is in the primary colour: the actions of dialogs.
-AbstractButton {
+MorvekButtonBase {
     id: button
 
     implicitHeight: 40
     implicitWidth: button.implicitContentWidth + 24
-    hoverEnabled: true
     font.pixelSize: 14
     font.weight: Font.Medium
 

@@ -27,73 +27,84 @@ Popup {
     }
     T.Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.32) }
 
+    // The dialog stays inside the window, however small; its pages fit the height they are given.
+    height: Math.min(implicitHeight, (parent ? parent.height : implicitHeight) - 48)
+
+    // Each page takes the keyboard when it comes on show: the about page on its Close button, the
+    // licences page on its list.
     contentItem: StackView {
         implicitHeight: currentItem ? currentItem.implicitHeight : 0
         initialItem: aboutPage
+        onCurrentItemChanged: {
+            if (currentItem)
+                currentItem.forceActiveFocus();
+        }
     }
 
     Component {
         id: aboutPage
-        ColumnLayout {
-            spacing: 8
-            Text {
-                objectName: "aboutTitle"
-                text: Frame.title
-                color: Frame.theme.onSurface
-                font.pixelSize: 24
-                Layout.fillWidth: true
-                elide: Text.ElideRight
-            }
-            Text {
-                objectName: "aboutVersion"
-                text: Frame.version
-                color: Frame.theme.onSurfaceVariant
-                font.pixelSize: 14
-            }
-            Text {
-                objectName: "aboutLegal"
-                Layout.topMargin: 12
-                Layout.fillWidth: true
-                text: "© " + dialog.year + " " + Frame.makerName + " — " + dialog.tagline
-                color: Frame.theme.onSurfaceVariant
-                font.pixelSize: 12
-                wrapMode: Text.Wrap
-            }
-            Text {
-                objectName: "aboutLink"
-                Layout.topMargin: 12
-                text: Frame.makerUrl
-                color: Frame.theme.primary
-                font.pixelSize: 14
-                font.underline: true
-                MouseArea {
-                    anchors.fill: parent
-                    cursorShape: Qt.PointingHandCursor
+        FocusScope {
+            implicitWidth: aboutContent.implicitWidth
+            implicitHeight: aboutContent.implicitHeight
+
+            ColumnLayout {
+                id: aboutContent
+                anchors.fill: parent
+                spacing: 8
+                Text {
+                    objectName: "aboutTitle"
+                    text: Frame.title
+                    color: Frame.theme.onSurface
+                    font.pixelSize: 24
+                    Layout.fillWidth: true
+                    elide: Text.ElideRight
+                }
+                Text {
+                    objectName: "aboutVersion"
+                    text: Frame.version
+                    color: Frame.theme.onSurfaceVariant
+                    font.pixelSize: 14
+                }
+                Text {
+                    objectName: "aboutLegal"
+                    Layout.topMargin: 12
+                    Layout.fillWidth: true
+                    text: "© " + dialog.year + " " + Frame.makerName + " — " + dialog.tagline
+                    color: Frame.theme.onSurfaceVariant
+                    font.pixelSize: 12
+                    wrapMode: Text.Wrap
+                }
+                MorvekLink {
+                    objectName: "aboutLink"
+                    Layout.topMargin: 12
+                    Layout.maximumWidth: parent.width
+                    text: Frame.makerUrl
                     onClicked: Frame.openAboutLink()
                 }
-            }
-            Text {
-                objectName: "aboutFreeToUse"
-                Layout.topMargin: 4
-                Layout.fillWidth: true
-                text: dialog.freeToUse
-                color: Frame.theme.onSurfaceVariant
-                font.pixelSize: 14
-                wrapMode: Text.Wrap
-            }
-            RowLayout {
-                Layout.topMargin: 16
-                Layout.alignment: Qt.AlignRight
-                spacing: 8
-                MorvekTextButton {
-                    objectName: "viewLicenses"
-                    text: Frame.viewLicenses
-                    onClicked: dialog.pages.push(licencesPage)
+                Text {
+                    objectName: "aboutFreeToUse"
+                    Layout.topMargin: 4
+                    Layout.fillWidth: true
+                    text: dialog.freeToUse
+                    color: Frame.theme.onSurfaceVariant
+                    font.pixelSize: 14
+                    wrapMode: Text.Wrap
                 }
-                MorvekTextButton {
-                    objectName: "closeAbout"
-                    text: Frame.close
-                    onClicked: dialog.close()
+                RowLayout {
+                    Layout.topMargin: 16
+                    Layout.alignment: Qt.AlignRight
+                    spacing: 8
+                    MorvekTextButton {
+                        objectName: "viewLicenses"
+                        text: Frame.viewLicenses
+                        onClicked: dialog.pages.push(licencesPage)
+                    }
+                    MorvekTextButton {
+                        objectName: "closeAbout"
+                        focus: true
+                        text: Frame.close
+                        onClicked: dialog.close()
+                    }
                 }
             }
         }
@@ -102,6 +113,7 @@ Popup {
     Component {
         id: licencesPage
         LicencesPage {
+            focus: true
             onBack: dialog.pages.pop()
         }
     }

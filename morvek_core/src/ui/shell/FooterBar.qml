@@ -4,8 +4,8 @@ import QtQuick.Layouts
 import Morvek.Core
 
 // The slim bar under the content: the maker, its tagline and the feedback link. The whole bar is
-// the link; its tooltip shows the full address.
-Rectangle {
+// the link, in the Tab order like any button; its tooltip shows the full address.
+MorvekButtonBase {
     id: footer
 
     required property string makerName
@@ -16,20 +16,19 @@ Rectangle {
     signal activated
 
     implicitHeight: 32
-    color: Frame.theme.pageBackground
-    Behavior on color { ColorAnimation { duration: 200 } }
+    shapeRadius: 0
+    // The bar lies on the window's edge: its ring is drawn inside it.
+    focusRingOutset: -2
+    text: makerName + " — " + tagline + " · " + feedbackLabel
+    Accessible.role: Accessible.Link
+    Accessible.description: url
+    onClicked: footer.activated()
 
-    MouseArea {
-        id: area
-        anchors.fill: parent
-        hoverEnabled: true
-        cursorShape: Qt.PointingHandCursor
-        onClicked: footer.activated()
+    background: Rectangle {
+        color: Frame.theme.pageBackground
+        Behavior on color { ColorAnimation { duration: 200 } }
     }
-    RowLayout {
-        anchors.fill: parent
-        anchors.leftMargin: 16
-        anchors.rightMargin: 16
+    contentItem: RowLayout {
         spacing: 6
         MorvekIcon {
             name: "mail_outline"
@@ -39,16 +38,22 @@ Rectangle {
         Text {
             objectName: "footerLabel"
             Layout.fillWidth: true
-            text: footer.makerName + " — " + footer.tagline + " · " + footer.feedbackLabel
+            text: footer.text
             color: Frame.theme.outline
             font.pixelSize: 12
             font.weight: Font.Medium
             elide: Text.ElideRight
         }
     }
+    leftPadding: 16
+    rightPadding: 16
+
+    HoverHandler {
+        cursorShape: Qt.PointingHandCursor
+    }
     MorvekToolTip {
         objectName: "footerToolTip"
-        visible: area.containsMouse
+        visible: footer.hovered || footer.visualFocus
         text: footer.url
     }
 }

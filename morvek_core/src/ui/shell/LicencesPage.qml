@@ -4,84 +4,122 @@ import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Morvek.Core
 
-// Every third-party component the program ships, with its licence text.
-ColumnLayout {
+// Every third-party component the program ships, with its licence; choosing one shows the full
+// text. Both the list and the text scroll, with the wheel and with the keyboard.
+FocusScope {
     id: page
 
     signal back
 
-    // Name, licence and the resource holding the full text.
-    readonly property var components: [
-        { name: "Qt 6", licence: "LGPL-3.0", file: "qt.txt" },
-        { name: "JSON for Modern C++ (nlohmann-json)", licence: "MIT", file: "nlohmann-json.txt" },
-        { name: "Material Icons font", licence: "Apache-2.0", file: "material-icons.txt" }
-    ]
+    // The entry whose text is on show, or -1 for the list.
     property int shown: -1
 
-    spacing: 8
+    implicitWidth: 372
     implicitHeight: 420
 
-    RowLayout {
-        spacing: 4
-        MorvekIconButton {
-            objectName: "licencesBack"
-            iconName: "arrow_back"
-            toolTip: Frame.back
-            onClicked: page.shown >= 0 ? page.shown = -1 : page.back()
-        }
-        Text {
-            text: page.shown >= 0 ? page.components[page.shown].name : Frame.licenses
-            color: Frame.theme.onSurface
-            font.pixelSize: 18
-            elide: Text.ElideRight
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 8
+
+        RowLayout {
+            spacing: 4
             Layout.fillWidth: true
+            MorvekIconButton {
+                objectName: "licencesBack"
+                iconName: "arrow_back"
+                toolTip: Frame.back
+                onClicked: page.shown >= 0 ? page.shown = -1 : page.back()
+            }
+            Text {
+                objectName: "licencesHeading"
+                text: page.shown >= 0 ? Licences.entries[page.shown].name : Frame.licenses
+                color: Frame.theme.onSurface
+                font.pixelSize: 18
+                elide: Text.ElideRight
+                Accessible.role: Accessible.Heading
+                Layout.fillWidth: true
+            }
         }
-    }
-    ListView {
-        objectName: "licenceList"
-        visible: page.shown < 0
-        Layout.fillWidth: true
-        Layout.fillHeight: true
-        clip: true
-        model: page.components
-        delegate: ItemDelegate {
-            id: entry
-            required property var modelData
-            required property int index
-            width: ListView.view.width
-            contentItem: ColumnLayout {
-                spacing: 2
-                Text {
-                    text: entry.modelData.name
-                    color: Frame.theme.onSurface
-                    font.pixelSize: 14
-                }
-                Text {
-                    text: entry.modelData.licence
-                    color: Frame.theme.onSurfaceVariant
-                    font.pixelSize: 12
+        MorvekScrollArea {
+            id: list
+            objectName: "licenceList"
+            focus: true
+            visible: page.shown < 0
+            contentHeight: entries.implicitHeight
+            Accessible.role: Accessible.List
+            Accessible.name: Frame.licenses
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+
+            Column {
+                id: entries
+                width: parent.width
+                Repeater {
+                    model: Licences.entries
+                    delegate: MorvekButtonBase {
+                        id: entry
+                        required property var modelData
+                        required property int index
+                        objectName: "licenceEntry"
+                        width: entries.width
+                        text: modelData.name
+                        shapeRadius: 8
+                        focusRingOutset: -2
+                        padding: 10
+                        Accessible.role: Accessible.ListItem
+                        Accessible.name: modelData.name + ", " + modelData.licence
+                        contentItem: Column {
+                            spacing: 2
+                            Text {
+                                width: parent.width
+                                text: entry.modelData.name
+                                color: Frame.theme.onSurface
+                                font.pixelSize: 14
+                                wrapMode: Text.Wrap
+                            }
+                            Text {
+                                text: entry.modelData.licence
+                                color: Frame.theme.onSurfaceVariant
+                                font.pixelSize: 12
+                            }
+                        }
+                        background: Rectangle {
+                            color: entry.hovered ? Frame.theme.surfaceContainer : "transparent"
+                            radius: entry.shapeRadius
+                        }
+                        onClicked: page.shown = entry.index
+                    }
                 }
             }
-            background: Rectangle {
-                color: entry.hovered ? Frame.theme.surfaceContainer : "transparent"
-                radius: 8
+        }
+        MorvekScrollArea {
+            id: textArea
+            objectName: "licenceTextArea"
+            visible: page.shown >= 0
+            contentHeight: licenceText.implicitHeight
+            Accessible.role: Accessible.StaticText
+            Accessible.name: licenceText.text
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+
+            Text {
+                id: licenceText
+                objectName: "licenceText"
+                width: parent.width - 12
+                text: page.shown >= 0 ? Licences.text(page.shown) : ""
+                wrapMode: Text.Wrap
+                font.family: "monospace"
+                font.pixelSize: 11
+                color: Frame.theme.onSurfaceVariant
+                Accessible.ignored: true
             }
-            onClicked: page.shown = entry.index
         }
     }
-    ScrollView {
-        visible: page.shown >= 0
-        Layout.fillWidth: true
-        Layout.fillHeight: true
-        TextArea {
-            objectName: "licenceText"
-            readOnly: true
-            wrapMode: Text.Wrap
-            font.family: "monospace"
-            font.pixelSize: 11
-            color: Frame.theme.onSurfaceVariant
-            background: null
-            text: page.shown >= 0 ? Frame.licenceText(page.components[page.shown].file) : ""
-        }
+
+    // A shown text starts at its top and takes the keyboard, so that the arrows scroll it at once;
+    // back on the list, the keyboard returns to the list.
+    onShownChanged: {
+        textArea.flickable.contentY = 0;
+        (shown >= 0 ? textArea : list).forceActiveFocus();
     }
 }

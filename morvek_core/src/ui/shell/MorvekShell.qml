@@ -87,12 +87,24 @@ Item {
                 objectName: "languageButton"
                 iconName: "language"
                 toolTip: shell.strings.languageTooltip
+                menu: languageMenu
+                Accessible.role: Accessible.ButtonMenu
                 onClicked: languageMenu.open()
 
                 MorvekMenu {
                     id: languageMenu
                     objectName: "languageMenu"
-                    y: languageButton.height
+                    // It opens on the language in force, in view and, for the keyboard, current.
+                    onOpened: {
+                        const current = Frame.localeCodes.indexOf(Frame.locale.code);
+                        entries.positionViewAtIndex(current, ListView.Contain);
+                        if (openedByKeyboard)
+                            currentIndex = current;
+                    }
+                    // After a choice, or Escape, the keyboard is back on the button, with its ring
+                    // when the keyboard opened the menu.
+                    onClosed: languageButton.forceActiveFocus(
+                        openedByKeyboard ? Qt.TabFocusReason : Qt.PopupFocusReason)
 
                     Repeater {
                         model: Frame.localeCodes
@@ -112,18 +124,21 @@ Item {
                 objectName: "overflowButton"
                 iconName: "more_vert"
                 toolTip: Frame.moreOptions
+                menu: overflowMenu
+                Accessible.role: Accessible.ButtonMenu
                 onClicked: overflowMenu.open()
 
                 MorvekMenu {
                     id: overflowMenu
                     objectName: "overflowMenu"
-                    y: overflowButton.height
 
                     MorvekMenuItem {
                         objectName: "aboutEntry"
                         text: shell.strings.about
                         onTriggered: {
-                            shell.aboutDialog = aboutDialogComponent.createObject(shell);
+                            shell.aboutDialog = aboutDialogComponent.createObject(shell, {
+                                openedByKeyboard: overflowMenu.openedByKeyboard
+                            });
                             shell.aboutDialog.open();
                         }
                     }
@@ -153,6 +168,7 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: footer.top
         anchors.bottomMargin: 12
+        maximumWidth: Math.min(560, shell.width - 32)
         z: 2
     }
 
@@ -170,9 +186,14 @@ Item {
     Component {
         id: aboutDialogComponent
         AboutDialog {
+            // Whether the keyboard opened the dialog: closing it then puts the keyboard, with its
+            // ring, back on the button that opened it.
+            property bool openedByKeyboard: false
             tagline: shell.strings.tagline
             freeToUse: shell.strings.freeToUse
             onClosed: {
+                overflowButton.forceActiveFocus(
+                    openedByKeyboard ? Qt.TabFocusReason : Qt.PopupFocusReason);
                 shell.aboutDialog = null;
                 destroy();
             }

@@ -23,11 +23,48 @@ Item {
             area.shell.showMessage(confirmation, 4000);
     }
 
+    // Whether the last retry came from the keyboard: the keyboard's next place then shows its ring.
+    property bool _retriedByKeyboard: false
+
+    // Whether the keyboard is free to be placed: nowhere yet, or on a view of this area that has
+    // just gone. A menu, a dialog or the top bar that has it keeps it.
+    function _keyboardIsFree(): bool {
+        const focused = Window.activeFocusItem;
+        if (!focused || focused === Window.contentItem)
+            return true;
+        for (let item = focused; item; item = item.parent) {
+            if (item === area)
+                return true;
+        }
+        return false;
+    }
+
+    // The keyboard follows the phase: onto the retry button after a failure, so that Enter tries
+    // again, and onto the list once the inventory is there, so that the arrows scroll it.
+    function _placeKeyboard() {
+        if (!_keyboardIsFree())
+            return;
+        const reason = _retriedByKeyboard ? Qt.TabFocusReason : Qt.OtherFocusReason;
+        if (Results.phase === Results.Failed)
+            _giveKeyboard(retryButton, reason);
+        else if (Results.phase === Results.Ready)
+            _giveKeyboard(list, reason);
+    }
+
+    // The control may have the keyboard back already, kept while it was hidden: its reason is set
+    // as well, so that the ring follows how the user got there.
+    function _giveKeyboard(control, reason) {
+        control.forceActiveFocus(reason);
+        control.focusReason = reason;
+    }
+
     // One look at the phase, no watching: a load still to come is queued to run after this
     // build, never inside it; an area set up again over a finished load starts nothing.
     Component.onCompleted: {
         if (Results.phase === Results.Loading)
             firstLoad.start();
+        else
+            _placeKeyboard();
     }
     // Fires once the event loop is back, after the build that started it.
     Timer {
@@ -36,12 +73,28 @@ Item {
         onTriggered: Results.load()
     }
 
+    // Placed once the views have followed the new phase.
+    Connections {
+        target: Results
+        function onStateChanged() {
+            keyboardPlacement.start();
+        }
+    }
+    Timer {
+        id: keyboardPlacement
+        interval: 0
+        onTriggered: area._placeKeyboard()
+    }
+
     // The three views exist side by side and the phase picks the one on show (a Loader of Qt 6.4
     // cannot create the bound components of this file).
+    // Screen readers hear the loading and failed views as they appear: a status, then an alert.
     Item {
         objectName: "loadingView"
         anchors.fill: parent
         visible: Results.phase === Results.Loading
+        Accessible.role: Accessible.StatusBar
+        Accessible.name: Results.strings.loading
 
         Column {
             anchors.centerIn: parent
@@ -57,6 +110,7 @@ Item {
             }
             Text {
                 objectName: "loadingText"
+                Accessible.ignored: true
                 width: parent.width
                 text: Results.strings.loading
                 color: Frame.theme.onSurfaceVariant
@@ -72,6 +126,10 @@ Item {
         objectName: "failedView"
         anchors.fill: parent
         visible: Results.phase === Results.Failed
+        Accessible.role: Accessible.AlertMessage
+        Accessible.name: Results.error.length > 0
+                         ? Results.strings.failedTitle + ". " + Results.error
+                         : Results.strings.failedTitle
 
         ColumnLayout {
             anchors.centerIn: parent
@@ -86,6 +144,7 @@ Item {
             }
             Text {
                 objectName: "failedTitle"
+                Accessible.ignored: true
                 text: Results.strings.failedTitle
                 color: Frame.theme.onSurface
                 font.pixelSize: 16
@@ -96,6 +155,7 @@ Item {
             }
             Text {
                 objectName: "errorText"
+                Accessible.ignored: true
                 visible: text.length > 0
                 text: Results.error
                 color: Frame.theme.outline
@@ -105,32 +165,35 @@ Item {
                 Layout.fillWidth: true
             }
             MorvekButton {
+                id: retryButton
                 objectName: "retryButton"
                 iconName: "refresh"
                 text: Results.strings.retry
+                Accessible.description: Results.error
                 Layout.alignment: Qt.AlignHCenter
                 Layout.topMargin: 4
-                onClicked: Results.load()
+                onClicked: {
+                    area._retriedByKeyboard = retryButton.pressedByKeyboard;
+                    Results.load();
+                }
             }
         }
     }
 
-    Flickable {
+    MorvekScrollArea {
         id: list
         objectName: "resultsList"
         anchors.fill: parent
         visible: Results.phase === Results.Ready
-        clip: true
-        contentWidth: width
         contentHeight: column.implicitHeight + 2 * area.padding
-        boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.vertical: ScrollBar {}
+        Accessible.role: Accessible.List
+        Accessible.name: Frame.title
 
         // The shell's top bar casts its faint shadow while the cards pass under it.
         Binding {
             target: area.shell
             property: "scrolledUnder"
-            value: list.visible && list.contentY > 0
+            value: list.visible && list.flickable.contentY > 0
             when: area.shell !== null
         }
 

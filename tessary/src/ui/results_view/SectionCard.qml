@@ -5,13 +5,14 @@ import Morvek.Core
 
 // One section of the inventory as a framed card: its title, then a line per row with the label in
 // the left half and the value in the right half. The value wraps rather than being cut, and a
-// tooltip repeats it.
+// tooltip repeats it. Screen readers meet the card as a group named by its title and each row as
+// one text, "label: value".
 Rectangle {
     id: card
 
     required property string kind
     required property string title
-    // { label, value } per row, already in the language in force.
+    // { label, value, line } per row, already in the language in force.
     required property var rows
 
     readonly property int padding: 20
@@ -25,6 +26,8 @@ Rectangle {
     Behavior on color { ColorAnimation { duration: 200 } }
     border.width: 1
     border.color: Frame.theme.outlineVariant
+    Accessible.role: Accessible.Grouping
+    Accessible.name: title
 
     ColumnLayout {
         id: content
@@ -40,6 +43,7 @@ Rectangle {
             wrapMode: Text.Wrap
             Layout.fillWidth: true
             Layout.bottomMargin: 2
+            Accessible.ignored: true
         }
         Repeater {
             model: card.rows
@@ -52,6 +56,8 @@ Rectangle {
                 objectName: "sectionRow"
                 implicitHeight: Math.max(label.implicitHeight, value.implicitHeight)
                 Layout.fillWidth: true
+                Accessible.role: Accessible.StaticText
+                Accessible.name: line.modelData.line
 
                 Text {
                     id: label
@@ -62,6 +68,7 @@ Rectangle {
                     color: Frame.theme.outline
                     font.pixelSize: 14
                     wrapMode: Text.Wrap
+                    Accessible.ignored: true
                 }
                 Text {
                     id: value
@@ -76,6 +83,7 @@ Rectangle {
                     font.weight: 600
                     horizontalAlignment: Text.AlignRight
                     wrapMode: Text.Wrap
+                    Accessible.ignored: true
 
                     HoverHandler {
                         id: hover

@@ -40,7 +40,8 @@ QVariant SectionListModel::data(const QModelIndex& index, int role) const {
         rows.reserve(qsizetype(section.rows.size()));
         for (const SpecRow& row : section.rows)
             rows.append(QVariantMap{{u"label"_s, row.displayLabel(labelFor)},
-                                    {u"value"_s, row.displayValue(strings.freeWord)}});
+                                    {u"value"_s, row.displayValue(strings.freeWord)},
+                                    {u"line"_s, Report::_rowLine(strings, row)}});
         return rows;
     }
     default:

@@ -12,7 +12,8 @@ class TessaryController;
 
 // The sections of the inventory on show, one entry per card, labelled in the language in force.
 // Roles: `kind` (the section kind's name, such as "graphics"), `title`, and `rows`, a list of
-// { label, value } with the display label and the untrimmed display value of each row. A change
+// { label, value, line } with the display label, the untrimmed display value and the report's
+// line of each row. A change
 // of language re-labels the entries in place; the inventory is not read again.
 class SectionListModel : public QAbstractListModel {
     Q_OBJECT

@@ -1,0 +1,49 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Morvek.Core
+
+// What every button of the frame shares: it takes focus from Tab and from a click, Enter and
+// Return press it as Space does, and it shows the focus ring while the keyboard is on it.
+AbstractButton {
+    id: button
+
+    // The corner radius of the button's shape, which the focus ring follows.
+    property real shapeRadius: Frame.theme.buttonRadius
+    // How far outside the button the focus ring lies; negative to draw it inside.
+    property real focusRingOutset: 3
+    // Whether the last press came from the keyboard rather than a pointer: what a press opens or
+    // where it moves the keyboard can then show the focus ring too.
+    property bool pressedByKeyboard: false
+
+    focusPolicy: Qt.StrongFocus
+    hoverEnabled: true
+    Accessible.role: Accessible.Button
+    Accessible.name: text
+
+    function _pressWithKeyboard() {
+        pressedByKeyboard = true;
+        clicked();
+    }
+
+    Keys.onReturnPressed: button._pressWithKeyboard()
+    Keys.onEnterPressed: button._pressWithKeyboard()
+    // Space stays the button's own; it is only noted.
+    Keys.onPressed: event => {
+        if (event.key === Qt.Key_Space)
+            button.pressedByKeyboard = true;
+        event.accepted = false;
+    }
+    PointHandler {
+        acceptedButtons: Qt.AllButtons
+        onActiveChanged: {
+            if (active)
+                button.pressedByKeyboard = false;
+        }
+    }
+
+    MorvekFocusRing {
+        control: button
+        controlRadius: button.shapeRadius
+        outset: button.focusRingOutset
+    }
+}

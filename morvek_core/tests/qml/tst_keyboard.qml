@@ -1,0 +1,191 @@
+import QtQuick
+import QtTest
+import Morvek.Core
+import MorvekTest
+
+// The shell driven by the keyboard alone: where Tab goes, what shows the focus, what Enter does,
+// and where the keyboard lands after a menu or the about dialog.
+Item {
+    id: root
+    width: 1100
+    height: 760
+
+    MorvekShell {
+        id: shell
+        anchors.fill: parent
+        MorvekButton {
+            objectName: "bodyButton"
+            text: "Body"
+        }
+    }
+
+    TestCase {
+        name: "Keyboard"
+        when: windowShown
+
+        function findNamed(item, name) {
+            if (item.objectName === name)
+                return item;
+            const children = item.data ?? item.contentChildren ?? [];
+            for (let i = 0; i < children.length; ++i) {
+                const found = findNamed(children[i], name);
+                if (found)
+                    return found;
+            }
+            return null;
+        }
+
+        function named(name) {
+            const item = findNamed(shell, name);
+            verify(item, "no item named " + name);
+            return item;
+        }
+
+        function focused() {
+            return root.Window.activeFocusItem;
+        }
+
+        // The focus ring of `control`, drawn as one of its children.
+        function ringOf(control) {
+            for (let i = 0; i < control.children.length; ++i) {
+                if (control.children[i] instanceof MorvekFocusRing)
+                    return control.children[i];
+            }
+            return null;
+        }
+
+        function init() {
+            named("bodyButton").forceActiveFocus();
+        }
+
+        function cleanup() {
+            if (shell.aboutDialog)
+                shell.aboutDialog.close();
+            tryVerify(() => !shell.aboutDialog);
+            Frame.chooseLocale("en");
+            while (Frame.themeMode.mode !== "system")
+                Frame.toggleThemeMode();
+        }
+
+        function test_tabVisitsEveryControlAndShowsItsRing() {
+            const order = [];
+            for (let i = 0; i < 5; ++i) {
+                keyClick(Qt.Key_Tab);
+                const item = focused();
+                order.push(item.objectName);
+                verify(item.visualFocus, item.objectName + " shows keyboard focus");
+                verify(ringOf(item).visible, item.objectName + " draws its ring");
+            }
+            compare(order, ["footer", "themeSwitch", "languageButton", "overflowButton", "bodyButton"]);
+            keyClick(Qt.Key_Backtab);
+            compare(focused().objectName, "overflowButton");
+
+            // A click focuses without a ring.
+            mouseClick(named("bodyButton"));
+            verify(named("bodyButton").activeFocus);
+            verify(!ringOf(named("bodyButton")).visible);
+            // The ring is drawn in the theme's primary colour, in both themes.
+            keyClick(Qt.Key_Tab);
+            compare(ringOf(named("footer")).border.color, Frame.theme.primary);
+        }
+
+        function test_enterAndReturnPressAsSpaceDoes() {
+            keyClick(Qt.Key_Tab);
+            keyClick(Qt.Key_Tab);
+            compare(focused().objectName, "themeSwitch");
+            keyClick(Qt.Key_Return);
+            compare(Frame.themeMode.mode, "light");
+            keyClick(Qt.Key_Enter);
+            compare(Frame.themeMode.mode, "dark");
+            keyClick(Qt.Key_Space);
+            compare(Frame.themeMode.mode, "system");
+
+            // The footer is a link like any other.
+            keyClick(Qt.Key_Backtab);
+            compare(focused().objectName, "footer");
+            const opened = Probe.openedUrls.length;
+            keyClick(Qt.Key_Return);
+            compare(Probe.openedUrls.length, opened + 1);
+            compare(Probe.openedUrls[opened], named("footer").url);
+        }
+
+        function test_languageChoiceReturnsTheKeyboardToTheButton() {
+            const button = named("languageButton");
+            const menu = named("languageMenu");
+            button.forceActiveFocus(Qt.TabFocusReason);
+            keyClick(Qt.Key_Return);
+            tryCompare(menu, "opened", true);
+            // The menu opens on the language in force; German is four entries further.
+            compare(menu.currentIndex, 0);
+            for (let i = 0; i < 4; ++i)
+                keyClick(Qt.Key_Down);
+            keyClick(Qt.Key_Return);
+            compare(Frame.locale.code, "de");
+            tryCompare(menu, "visible", false);
+            verify(button.activeFocus);
+            verify(button.visualFocus);
+
+            // Escape leaves the language as it is and the keyboard on the button.
+            keyClick(Qt.Key_Space);
+            tryCompare(menu, "opened", true);
+            keyClick(Qt.Key_Down);
+            keyClick(Qt.Key_Escape);
+            tryCompare(menu, "visible", false);
+            compare(Frame.locale.code, "de");
+            verify(button.activeFocus);
+        }
+
+        function test_aboutDialogByKeyboard() {
+            const overflow = named("overflowButton");
+            overflow.forceActiveFocus(Qt.TabFocusReason);
+            keyClick(Qt.Key_Return);
+            tryCompare(named("overflowMenu"), "opened", true);
+            keyClick(Qt.Key_Down);
+            keyClick(Qt.Key_Return);
+            tryVerify(() => shell.aboutDialog && shell.aboutDialog.opened);
+            const dialog = shell.aboutDialog;
+            const close = findNamed(dialog.contentItem, "closeAbout");
+            tryVerify(() => close.activeFocus, 2000, "Close takes the keyboard");
+
+            // Tab stays within the dialog and reaches its link and both buttons.
+            const order = [];
+            for (let i = 0; i < 3; ++i) {
+                keyClick(Qt.Key_Tab);
+                order.push(focused().objectName);
+            }
+            compare(order, ["aboutLink", "viewLicenses", "closeAbout"]);
+
+            keyClick(Qt.Key_Tab);
+            compare(focused().objectName, "aboutLink");
+            const opened = Probe.openedUrls.length;
+            keyClick(Qt.Key_Return);
+            compare(Probe.openedUrls.length, opened + 1);
+            verify(dialog.opened);
+
+            keyClick(Qt.Key_Escape);
+            tryVerify(() => !shell.aboutDialog);
+            verify(overflow.activeFocus);
+            verify(overflow.visualFocus);
+        }
+
+        // Every control has a role and a name in the interface language.
+        function test_controlsAreNamedForScreenReaders() {
+            const expected = [
+                { name: "themeSwitch", role: Accessible.Button, en: "Switch to light", de: "Zum hellen Design wechseln" },
+                { name: "languageButton", role: Accessible.ButtonMenu, en: "Interface language", de: "Sprache der Oberfläche" },
+                { name: "overflowButton", role: Accessible.ButtonMenu, en: "More options", de: "Weitere Optionen" },
+                { name: "footer", role: Accessible.Link,
+                  en: "Morvek — utilities for your PC · Feedback on maker.example",
+                  de: "Morvek — Werkzeuge für Ihren PC · Feedback auf maker.example" }
+            ];
+            for (const language of ["en", "de"]) {
+                Frame.chooseLocale(language);
+                for (const control of expected) {
+                    compare(named(control.name).Accessible.role, control.role, control.name);
+                    compare(named(control.name).Accessible.name, control[language], control.name);
+                }
+            }
+            compare(named("footer").Accessible.description, named("footer").url);
+        }
+    }
+}
