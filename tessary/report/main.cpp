@@ -1,9 +1,11 @@
 #include "report_command.h"
+#include "standard_streams.h"
 
 #include <QCoreApplication>
 #include <QLoggingCategory>
 
 int main(int argc, char** argv) {
+    prepareStandardStreams();
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tessary-report"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TESSARY_VERSION));

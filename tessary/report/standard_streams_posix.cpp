@@ -1,0 +1,4 @@
+#include "standard_streams.h"
+
+// POSIX streams pass bytes through as they are.
+void prepareStandardStreams() {}
