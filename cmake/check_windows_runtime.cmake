@@ -1,7 +1,7 @@
 # A test of the installed Windows program (cmake -P): the DLLs beside it are exactly the ones it
 # needs. Every DLL that an installed program, library or plug-in imports lies beside tessary.exe
-# or is one of Windows' own (in the Wine prefix's system folder), and every DLL beside
-# tessary.exe is imported by something installed.
+# or is one of Windows' own (in the Wine prefix's system folder, or an API set), and every DLL
+# beside tessary.exe is imported by something installed.
 #   cmake -DPREFIX=<install folder> -DOBJDUMP=<objdump for PE files> -P check_windows_runtime.cmake
 # Needs WINEPREFIX in the environment.
 cmake_minimum_required(VERSION 3.25)
@@ -24,7 +24,9 @@ foreach(binary IN LISTS binaries)
         string(REPLACE "DLL Name: " "" name "${entry}")
         string(TOLOWER "${name}" name)
         list(APPEND used "${name}")
-        if(NOT name IN_LIST beside AND NOT EXISTS "${system}/${name}")
+        # API sets (api-ms-*, ext-ms-*) are names the loader maps to system DLLs.
+        if(NOT name IN_LIST beside AND NOT EXISTS "${system}/${name}" AND
+           NOT name MATCHES "^(api|ext)-ms-")
             file(RELATIVE_PATH who "${PREFIX}" "${binary}")
             message(SEND_ERROR "${who} imports ${name}, which is not installed")
             math(EXPR failures "${failures} + 1")

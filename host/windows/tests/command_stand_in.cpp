@@ -6,10 +6,14 @@
 
 #include <cstdio>
 #include <fstream>
-#include <shellapi.h>
 #include <sstream>
 #include <string>
+
+// shellapi.h builds on the types of windows.h.
+// clang-format off
 #include <windows.h>
+#include <shellapi.h>
+// clang-format on
 
 namespace {
 

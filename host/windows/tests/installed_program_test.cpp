@@ -198,9 +198,9 @@ HWND PreparedWindow(const Running& run) {
     HWND window = nullptr;
     WaitWhileRunning(run, [&] {
         window = VisibleHostWindowOf(run.process.dwProcessId);
-        RECT frame{};
+        RECT client{};
         return window != nullptr && TitleOf(window) == L"Tessary" &&
-               GetWindowRect(window, &frame) && frame.right - frame.left == 1100;
+               GetClientRect(window, &client) && client.right == 1100;
     });
     return window;
 }
@@ -366,15 +366,19 @@ void StartsSizedTitledAndSavesTheFirstRunLanguage() {
         StopIfRunning(run);
         return;
     }
-    RECT frame{};
-    GetWindowRect(window, &frame);
-    CHECK_EQ(frame.right - frame.left, 1100);
-    CHECK_EQ(frame.bottom - frame.top, 760);
+    // The sizes are the content's, which the frame goes around.
+    RECT client{};
+    GetClientRect(window, &client);
+    CHECK_EQ(client.right, 1100);
+    CHECK_EQ(client.bottom, 760);
     CHECK_EQ(GetDpiForWindow(window), 96u);
+    RECT least{0, 0, 680, 480};
+    AdjustWindowRectExForDpi(&least, static_cast<DWORD>(GetWindowLongW(window, GWL_STYLE)), FALSE,
+                             static_cast<DWORD>(GetWindowLongW(window, GWL_EXSTYLE)), 96);
     MINMAXINFO limits{};
     SendMessageW(window, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&limits));
-    CHECK_EQ(limits.ptMinTrackSize.x, 680);
-    CHECK_EQ(limits.ptMinTrackSize.y, 480);
+    CHECK_EQ(limits.ptMinTrackSize.x, least.right - least.left);
+    CHECK_EQ(limits.ptMinTrackSize.y, least.bottom - least.top);
 
     // Wine's locale here is English: the first run saves the system's language.
     const std::string settings = SavedSettings(run, session.appData);
@@ -382,20 +386,37 @@ void StartsSizedTitledAndSavesTheFirstRunLanguage() {
     CHECK_EQ(Close(run, window), 0u);
 }
 
+// Links every file under `from` into the same place under `to`, except `leftOut`.
+bool LinkTree(const std::wstring& from, const std::wstring& to, const std::wstring& leftOut) {
+    CreateDirectoryW(to.c_str(), nullptr);
+    WIN32_FIND_DATAW found{};
+    const HANDLE search = FindFirstFileW((from + L"\\*").c_str(), &found);
+    bool linked = search != INVALID_HANDLE_VALUE;
+    while (linked) {
+        const std::wstring name = found.cFileName;
+        const std::wstring source = from + L"\\" + name;
+        if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+            if (name != L"." && name != L"..")
+                linked = LinkTree(source, to + L"\\" + name, leftOut);
+        } else if (source != leftOut) {
+            // A copy where the two folders lie on different file systems.
+            const std::wstring target = to + L"\\" + name;
+            linked = CreateHardLinkW(target.c_str(), source.c_str(), nullptr) != 0 ||
+                     CopyFileW(source.c_str(), target.c_str(), TRUE) != 0;
+        }
+        if (!FindNextFileW(search, &found))
+            break;
+    }
+    FindClose(search);
+    return linked;
+}
+
 void ExitsOneWithoutTheApplicationLibrary() {
-    // The installed files, linked into a folder without data\app.so.
+    // The installed program, linked into a folder without data\app.so.
     Session session(L"no-app");
     const std::wstring copy = session.folder + L"\\program";
-    CreateDirectoryW(copy.c_str(), nullptr);
-    CreateDirectoryW((copy + L"\\data").c_str(), nullptr);
-    WIN32_FIND_DATAW found{};
-    const HANDLE search = FindFirstFileW((paths.install + L"\\*").c_str(), &found);
-    do {
-        if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
-            CHECK(CreateHardLinkW((copy + L"\\" + found.cFileName).c_str(),
-                                  (paths.install + L"\\" + found.cFileName).c_str(), nullptr));
-    } while (FindNextFileW(search, &found));
-    FindClose(search);
+    if (!CHECK(LinkTree(paths.install, copy, paths.install + L"\\data\\app.so")))
+        return;
     session.launch.program = copy + L"\\tessary.exe";
     Running run = session.Start();
     if (!CHECK(run.started))
