@@ -205,7 +205,7 @@ HWND PreparedWindow(const Running& run) {
     return window;
 }
 
-// The client area's pixels as the screen shows them, 0x00RRGGBB each, row by row.
+// Pixels as the screen shows them, 0x00RRGGBB each, row by row.
 struct Picture {
     int width = 0;
     int height = 0;
@@ -234,12 +234,12 @@ BITMAPINFOHEADER HeaderOf(const Picture& picture) {
     return header;
 }
 
+// The whole window, frame and all, as the screen shows it.
 Picture Capture(HWND window) {
-    RECT client{};
-    GetClientRect(window, &client);
-    POINT origin{0, 0};
-    ClientToScreen(window, &origin);
-    Picture picture{client.right, client.bottom, {}};
+    RECT frame{};
+    GetWindowRect(window, &frame);
+    const POINT origin{frame.left, frame.top};
+    Picture picture{frame.right - frame.left, frame.bottom - frame.top, {}};
     picture.pixels.resize(static_cast<std::size_t>(picture.width) *
                           static_cast<std::size_t>(picture.height));
     const HDC screen = GetDC(nullptr);
@@ -520,8 +520,8 @@ void DarkAppsModeGivesTheDarkTheme() {
         }
         Sleep(1000); // the theme's colour change is animated
         const Picture picture = Capture(window);
-        // The page between the cards, just above the footer.
-        background[light] = Luminance(picture.At(4, picture.height - 40));
+        // The page left of the cards, above the footer.
+        background[light] = Luminance(picture.At(20, picture.height - 60));
         if (!light)
             SaveScreenshot(picture, L"wine-dark");
         CHECK_EQ(Close(run, window), 0u);
