@@ -502,13 +502,25 @@ void InstallerLanguageIsChosenAndSaved() {
         StopIfRunning(run);
 }
 
-void DarkAppsModeGivesTheDarkTheme() {
+void DarkAppsModeGivesADarkTitleBarAndTheDarkTheme() {
     check::RegistryValueGuard appsMode(kPersonalizeKey, L"AppsUseLightTheme");
     double background[2] = {};
     for (const DWORD light : {1u, 0u}) {
         CHECK(appsMode.SetDword(light));
         Session session(light ? L"light" : L"dark");
         session.UseStandInCollector();
+        // A copy of the program beside dwmapi.dll's stand-in, which Wine is told to prefer.
+        const std::wstring copy = session.folder + L"\\program";
+        const std::wstring dwmLog = session.folder + L"\\dwm.txt";
+        if (!CHECK(LinkTree(paths.install, copy, {}) &&
+                   CopyFileW((paths.standIns + L"\\dwmapi.dll").c_str(),
+                             (copy + L"\\dwmapi.dll").c_str(), FALSE)))
+            return;
+        session.launch.program = copy + L"\\tessary.exe";
+        wchar_t overrides[1024] = {};
+        GetEnvironmentVariableW(L"WINEDLLOVERRIDES", overrides, 1024);
+        session.launch.environment[L"WINEDLLOVERRIDES"] = std::wstring(overrides) + L";dwmapi=n";
+        session.launch.environment[L"TESSARY_DWM_LOG"] = dwmLog;
         Running run = session.Start();
         if (!CHECK(run.started))
             return;
@@ -525,6 +537,13 @@ void DarkAppsModeGivesTheDarkTheme() {
         if (!light)
             SaveScreenshot(picture, L"wine-dark");
         CHECK_EQ(Close(run, window), 0u);
+        // The host window's DWMWA_USE_IMMERSIVE_DARK_MODE (20): dark exactly when the apps are.
+        const std::string calls = ReadFile(dwmLog);
+        const std::string host = std::to_string(reinterpret_cast<std::uintptr_t>(window)) + " 20 ";
+        if (!CHECK(Contains(calls, host + (light ? "0\n" : "1\n"))) ||
+            !CHECK(!Contains(calls, host + (light ? "1\n" : "0\n"))))
+            std::fprintf(stderr, "  title-bar calls (the window is %s):\n%s\n", host.c_str(),
+                         calls.c_str());
     }
     CHECK(background[1] > 180);
     CHECK(background[0] < 80);
@@ -665,7 +684,8 @@ int main(int argc, char** argv) {
             {"FailedViewWithoutPowerShell", FailedViewWithoutPowerShell},
             {"ReadyViewWithTheCollectorStandIn", ReadyViewWithTheCollectorStandIn},
             {"InstallerLanguageIsChosenAndSaved", InstallerLanguageIsChosenAndSaved},
-            {"DarkAppsModeGivesTheDarkTheme", DarkAppsModeGivesTheDarkTheme},
+            {"DarkAppsModeGivesADarkTitleBarAndTheDarkTheme",
+             DarkAppsModeGivesADarkTitleBarAndTheDarkTheme},
             {"FooterLinkReachesShellExecute", FooterLinkReachesShellExecute},
             {"InstallerInstallsStartsInItsLanguageAndUninstallsCleanly",
              InstallerInstallsStartsInItsLanguageAndUninstallsCleanly},
