@@ -5,7 +5,7 @@
 #include "l10n/app_strings.h"
 #include "logic/parser/inventory_parser.h"
 #include "logic/service/tessary_service.h"
-#include "ui/results_view/row_labels.h"
+#include "report/plain_text_report.h"
 
 #include <QString>
 
@@ -22,8 +22,7 @@ QString typicalOutput;
 
 void BM_ParseAndReport(benchmark::State& state) {
     for (auto _ : state) {
-        const QString report =
-            ResultsView::plainTextReport(parseSpecsJson(typicalOutput), AppStringsEn);
+        const QString report = Report::plainTextReport(parseSpecsJson(typicalOutput), AppStringsEn);
         benchmark::DoNotOptimize(report.constData());
     }
 }
@@ -40,7 +39,7 @@ BENCHMARK(BM_Parse)->Unit(benchmark::kMicrosecond);
 void BM_Report(benchmark::State& state) {
     const Tessary inventory = parseSpecsJson(typicalOutput);
     for (auto _ : state) {
-        const QString report = ResultsView::plainTextReport(inventory, AppStringsEn);
+        const QString report = Report::plainTextReport(inventory, AppStringsEn);
         benchmark::DoNotOptimize(report.constData());
     }
 }

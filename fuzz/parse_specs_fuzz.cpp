@@ -5,7 +5,7 @@
 #include "l10n/app_strings.h"
 #include "logic/parser/inventory_parser.h"
 #include "logic/service/tessary_service.h"
-#include "ui/results_view/row_labels.h"
+#include "report/plain_text_report.h"
 
 #include <QByteArray>
 #include <QString>
@@ -77,7 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     checkInventory(inventory);
-    const QString report = ResultsView::plainTextReport(inventory, AppStringsEn);
+    const QString report = Report::plainTextReport(inventory, AppStringsEn);
     require(report.isEmpty() == inventory.sections().empty(),
             "the report is empty only for an empty inventory");
     return 0;

@@ -1,7 +1,7 @@
-#include "ui/theme/color/cam16.h"
-#include "ui/theme/color/color_math.h"
-#include "ui/theme/color/color_scheme.h"
-#include "ui/theme/color/hct.h"
+#include "color/cam16.h"
+#include "color/color_math.h"
+#include "color/color_scheme.h"
+#include "color/hct.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

@@ -1,4 +1,4 @@
-#include "app/locale/morvek_locale.h"
+#include "locale/morvek_locale.h"
 #include "qt_printers.h"
 
 #include <gtest/gtest.h>
@@ -55,7 +55,6 @@ TEST(MorvekLocaleCodes, EveryLanguageRoundTripsThroughItsCode) {
     for (const MorvekLocale locale : allMorvekLocales) {
         const QString code = localeCode(locale);
         EXPECT_EQ(code.size(), 2);
-        EXPECT_EQ(toString(locale), u"MorvekLocale."_s + code);
         EXPECT_EQ(firstRecognisedLocale({code.toUpper() + u"-XX"_s}), locale) << code.toStdString();
     }
 }

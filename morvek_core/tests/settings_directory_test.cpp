@@ -1,6 +1,6 @@
-#include "app/bootstrap/morvek_bootstrap.h"
-#include "app/bootstrap/windows_path.h"
 #include "qt_printers.h"
+#include "services/settings/settings_directory.h"
+#include "services/settings/windows_path.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -92,7 +92,7 @@ TEST(WindowsPath, SettingsDirectoryFollowsTheEnvironment) {
 TEST(SettingsDirectory, ReadsTheEnvironment) {
     const ScopedEnvironment dataDir("MORVEK_DATA_DIR", u""_s);
     const ScopedEnvironment appData("APPDATA", u"C:\\Roaming"_s);
-    EXPECT_EQ(MorvekBootstrap::settingsDirectory(tessarySpec()), u"C:\\Roaming\\Morvek\\tessary"_s);
+    EXPECT_EQ(settingsDirectory(tessarySpec()), u"C:\\Roaming\\Morvek\\tessary"_s);
 }
 #else
 TEST(SettingsDirectory, FollowsTheEnvironmentAndTheXdgRules) {
@@ -117,7 +117,7 @@ TEST(SettingsDirectory, FollowsTheEnvironmentAndTheXdgRules) {
         SCOPED_TRACE(c.name);
         const ScopedEnvironment dataDir("MORVEK_DATA_DIR", c.dataDir);
         const ScopedEnvironment configHome("XDG_CONFIG_HOME", c.configHome);
-        EXPECT_EQ(MorvekBootstrap::settingsDirectory(tessarySpec()), c.expected);
+        EXPECT_EQ(settingsDirectory(tessarySpec()), c.expected);
     }
     EXPECT_FALSE(QDir(home.path() + u"/.config"_s).exists());
 }

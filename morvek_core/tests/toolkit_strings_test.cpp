@@ -1,5 +1,5 @@
-#include "app/morvek_app/toolkit_strings.h"
-#include "app/shell/native_language_names.h"
+#include "app/shell_strings/toolkit_strings.h"
+#include "locale/native_language_names.h"
 #include "qt_printers.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +15,7 @@ TEST(ToolkitStrings, EveryLanguageHasItsOwnTexts) {
     for (const MorvekLocale locale : allMorvekLocales) {
         const ToolkitStrings& s = toolkitStringsFor(locale);
         for (const QString& text : {s.moreOptions, s.viewLicenses, s.close, s.licenses, s.back}) {
-            EXPECT_FALSE(text.isEmpty()) << toString(locale).toStdString();
+            EXPECT_FALSE(text.isEmpty()) << localeCode(locale).toStdString();
             EXPECT_EQ(text.trimmed(), text);
         }
         closeTexts.insert(s.close);

@@ -1,10 +1,10 @@
 // The application library's entry point: the engine loads data/app.so and calls it once.
 
 #include "app/app_providers/morvek_scope.h"
-#include "app/bootstrap/morvek_bootstrap.h"
+#include "app_spec/tessary_app_spec.h"
 #include "di/tessary_scope.h"
 #include "engine/plugin_registry.h"
-#include "tessary_app_spec.h"
+#include "ui/app/morvek_bootstrap.h"
 
 #include <QDateTime>
 #include <QLoggingCategory>

@@ -1,13 +1,13 @@
 #include "report_command.h"
 
-#include "app/bootstrap/morvek_bootstrap.h"
-#include "app/locale/morvek_locale.h"
+#include "app_spec/tessary_app_spec.h"
 #include "async/await_future.h"
 #include "l10n/app_strings.h"
+#include "locale/morvek_locale.h"
 #include "logic/service/tessary_service.h"
+#include "report/plain_text_report.h"
 #include "services/settings/json_settings_service.h"
-#include "tessary_app_spec.h"
-#include "ui/results_view/row_labels.h"
+#include "services/settings/settings_directory.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -48,8 +48,7 @@ QString supportedCodes() {
 
 // The language the app saved; only read, so that the app's own first start still happens.
 std::optional<QString> savedLocale() {
-    return JsonSettingsService::peekString(MorvekBootstrap::settingsDirectory(tessaryAppSpec()),
-                                           u"locale"_s);
+    return JsonSettingsService::peekString(settingsDirectory(tessaryAppSpec()), u"locale"_s);
 }
 
 // The collector output: from a saved file, or from running this platform's collector.
@@ -108,8 +107,7 @@ int runReportCommand(const QStringList& arguments) {
                                    QLocale::system().name()})
                 .value_or(MorvekLocale::en);
         write(stdout,
-              ResultsView::plainTextReport(parseCollectorOutput(text), appStringsFor(language)) +
-                  u'\n');
+              Report::plainTextReport(parseCollectorOutput(text), appStringsFor(language)) + u'\n');
         return success;
     } catch (const std::exception& error) {
         write(stderr, QString::fromUtf8(error.what()) + u'\n');

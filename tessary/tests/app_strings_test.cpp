@@ -30,7 +30,7 @@ TEST(AppStrings, EveryLanguageHasItsOwnCompleteCatalogue) {
         const auto all = texts(strings);
         ASSERT_EQ(all.size(), 27u);
         for (const QStringView text : all) {
-            EXPECT_FALSE(text.isEmpty()) << toString(locale).toStdString();
+            EXPECT_FALSE(text.isEmpty()) << localeCode(locale).toStdString();
             EXPECT_EQ(text.trimmed(), text);
             // Spaces are ordinary spaces; no three-dot ellipses.
             for (const QChar c : text)

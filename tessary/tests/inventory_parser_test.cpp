@@ -17,7 +17,7 @@ namespace {
 std::vector<std::string> describe(const Tessary& inventory) {
     std::vector<std::string> lines;
     for (const SpecSection& section : inventory.sections()) {
-        const std::string kind = toString(section.kind).sliced(16).toStdString();
+        const std::string kind = sectionKindName(section.kind).toStdString();
         for (const SpecRow& row : section.rows) {
             std::string line = kind + " ";
             line += row.code ? row.code->toStdString() : "[" + row.label->toStdString() + "]";

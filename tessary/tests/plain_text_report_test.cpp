@@ -1,7 +1,7 @@
 #include "l10n/app_strings.h"
 #include "logic/models/tessary.h"
 #include "qt_printers.h"
-#include "ui/results_view/row_labels.h"
+#include "report/plain_text_report.h"
 
 #include <QStringList>
 
@@ -30,7 +30,7 @@ const Tessary example({
 });
 
 TEST(PlainTextReport, RendersTitlesIndentedRowsAndEmptyLinesBetweenSections) {
-    EXPECT_EQ(ResultsView::plainTextReport(example, AppStringsEn),
+    EXPECT_EQ(Report::plainTextReport(example, AppStringsEn),
               u"System\n"
               "  Operating system: Windows 11 Pro\n"
               "  Build: 22631\n"
@@ -42,7 +42,7 @@ TEST(PlainTextReport, RendersTitlesIndentedRowsAndEmptyLinesBetweenSections) {
 }
 
 TEST(PlainTextReport, FollowsTheLanguageOfTheStringsWithTheSameValues) {
-    EXPECT_EQ(ResultsView::plainTextReport(example, AppStringsDe),
+    EXPECT_EQ(Report::plainTextReport(example, AppStringsDe),
               u"System\n"
               "  Betriebssystem: Windows 11 Pro\n"
               "  Build: 22631\n"
@@ -60,12 +60,12 @@ TEST(PlainTextReport, ChoosesTheSeparatorByTheLabelsLastCharacter) {
                                {std::nullopt, std::nullopt, u"v3"_s, std::nullopt},
                                labelled(u"a:b"_s, u"v4"_s),
                                labelled(u"D:"_s, u"v5"_s)}}});
-    EXPECT_EQ(ResultsView::plainTextReport(inventory, AppStringsEn), u"Motherboard\n"
-                                                                     "  unknown_code: v1\n"
-                                                                     "  : v2\n"
-                                                                     "  : v3\n"
-                                                                     "  a:b: v4\n"
-                                                                     "  D: v5"_s);
+    EXPECT_EQ(Report::plainTextReport(inventory, AppStringsEn), u"Motherboard\n"
+                                                                "  unknown_code: v1\n"
+                                                                "  : v2\n"
+                                                                "  : v3\n"
+                                                                "  a:b: v4\n"
+                                                                "  D: v5"_s);
 }
 
 TEST(PlainTextReport, TrimsOnlyTheEndOfTheReportAndComposedFreeSpace) {
@@ -74,20 +74,20 @@ TEST(PlainTextReport, TrimsOnlyTheEndOfTheReportAndComposedFreeSpace) {
         {SpecSectionKind::storage, {labelled(u"/"_s, u" 1 B"_s, u"2 B\u3000"_s)}},
         {SpecSectionKind::cpu, {coded(u"cpu_name"_s, u"x \u2029 "_s)}},
     });
-    EXPECT_EQ(ResultsView::plainTextReport(inventory, AppStringsEn), u"BIOS\n"
-                                                                     "  BIOS version:  1.0 \n"
-                                                                     "\n"
-                                                                     "Storage\n"
-                                                                     "  /: 1 B \u00B7 free 2 B\n"
-                                                                     "\n"
-                                                                     "Processor\n"
-                                                                     "  Model: x"_s);
+    EXPECT_EQ(Report::plainTextReport(inventory, AppStringsEn), u"BIOS\n"
+                                                                "  BIOS version:  1.0 \n"
+                                                                "\n"
+                                                                "Storage\n"
+                                                                "  /: 1 B \u00B7 free 2 B\n"
+                                                                "\n"
+                                                                "Processor\n"
+                                                                "  Model: x"_s);
 }
 
 TEST(PlainTextReport, HandlesEmptyInventoriesAndSections) {
-    EXPECT_EQ(ResultsView::plainTextReport(Tessary(), AppStringsEn), QString());
+    EXPECT_EQ(Report::plainTextReport(Tessary(), AppStringsEn), QString());
     const Tessary rowless({{SpecSectionKind::cpu, {}}, {SpecSectionKind::memory, {}}});
-    EXPECT_EQ(ResultsView::plainTextReport(rowless, AppStringsEn), u"Processor\n\nMemory"_s);
+    EXPECT_EQ(Report::plainTextReport(rowless, AppStringsEn), u"Processor\n\nMemory"_s);
 }
 
 TEST(RowLabels, LabelEveryCodeAndTitleEveryKindInEveryLanguage) {
@@ -101,20 +101,20 @@ TEST(RowLabels, LabelEveryCodeAndTitleEveryKindInEveryLanguage) {
     for (const MorvekLocale locale : allMorvekLocales) {
         const AppStrings& strings = appStringsFor(locale);
         for (const char* code : codes) {
-            const QString label = ResultsView::_codeLabel(strings, QString::fromLatin1(code));
+            const QString label = Report::_codeLabel(strings, QString::fromLatin1(code));
             EXPECT_FALSE(label.isEmpty());
-            EXPECT_NE(label, QString::fromLatin1(code)) << toString(locale).toStdString();
+            EXPECT_NE(label, QString::fromLatin1(code)) << localeCode(locale).toStdString();
         }
         QStringList titles;
         for (const SpecSectionKind kind : kinds)
-            titles << ResultsView::_sectionTitle(strings, kind);
-        EXPECT_EQ(titles.removeDuplicates(), 0) << toString(locale).toStdString();
-        EXPECT_EQ(ResultsView::_sectionTitle(strings, SpecSectionKind::bios), u"BIOS"_s);
+            titles << Report::_sectionTitle(strings, kind);
+        EXPECT_EQ(titles.removeDuplicates(), 0) << localeCode(locale).toStdString();
+        EXPECT_EQ(Report::_sectionTitle(strings, SpecSectionKind::bios), u"BIOS"_s);
     }
     // Codes are exact and case-sensitive.
-    EXPECT_EQ(ResultsView::_codeLabel(AppStringsEn, u"CPU_NAME"_s), u"CPU_NAME"_s);
-    EXPECT_EQ(ResultsView::_codeLabel(AppStringsEn, u"cpu_clock"_s), u"Clock speed"_s);
-    EXPECT_EQ(ResultsView::_codeLabel(AppStringsRu, u"board"_s), u"Модель"_s);
+    EXPECT_EQ(Report::_codeLabel(AppStringsEn, u"CPU_NAME"_s), u"CPU_NAME"_s);
+    EXPECT_EQ(Report::_codeLabel(AppStringsEn, u"cpu_clock"_s), u"Clock speed"_s);
+    EXPECT_EQ(Report::_codeLabel(AppStringsRu, u"board"_s), u"Модель"_s);
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "l10n/app_strings.h"
 #include "logic/service/tessary_service.h"
 #include "qt_printers.h"
-#include "ui/results_view/row_labels.h"
+#include "report/plain_text_report.h"
 
 #include <QDir>
 #include <QFile>
@@ -44,8 +44,7 @@ ReportRun report(const QStringList& arguments, const QString& locale = {},
 const QString fixture = QStringLiteral(TESSARY_TEST_DATA_DIR "/windows_desktop.json");
 
 QString expectedReport(const AppStrings& strings) {
-    return ResultsView::plainTextReport(parseCollectorOutput(readCollectorOutput(fixture)),
-                                        strings) +
+    return Report::plainTextReport(parseCollectorOutput(readCollectorOutput(fixture)), strings) +
            u'\n';
 }
 

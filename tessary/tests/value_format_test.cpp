@@ -1,4 +1,4 @@
-#include "logic/models/value_format.h"
+#include "logic/format/value_format.h"
 #include "qt_printers.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/locale/morvek_locale.h"
-#include "branding/app_spec.h"
+#include "app_spec/app_spec.h"
+#include "locale/morvek_locale.h"
 
 #include <QString>
 #include <QStringView>

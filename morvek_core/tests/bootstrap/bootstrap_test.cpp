@@ -1,8 +1,8 @@
 #include "app/app_providers/morvek_scope.h"
-#include "app/bootstrap/morvek_bootstrap.h"
 #include "engine/plugin_registry.h"
 #include "services/settings/settings_service.h"
 #include "test_frame.h"
+#include "ui/app/morvek_bootstrap.h"
 
 #include <QQmlEngine>
 #include <QQuickItem>

@@ -1,7 +1,7 @@
 // Renders the shell around a placeholder body to a PNG, for looking at it without a display:
 //   morvek_shell_render <locale code> <light|dark> <out.png> [language|about]
 #include "app/app_providers/morvek_scope.h"
-#include "branding/app_spec.h"
+#include "app_spec/app_spec.h"
 #include "memory_settings.h"
 
 #include <QGuiApplication>
@@ -52,15 +52,10 @@ int main(int argc, char** argv) {
             anchors.fill: parent
             home: Component {
                 MorvekShell {
-                    MorvekCard {
+                    Text {
                         anchors.centerIn: parent
-                        width: 360
-                        height: 120
-                        Text {
-                            anchors.centerIn: parent
-                            text: "Placeholder body"
-                            color: Frame.theme.onSurface
-                        }
+                        text: "Placeholder body"
+                        color: Frame.theme.onSurface
                     }
                 }
             }

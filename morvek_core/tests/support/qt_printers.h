@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/locale/morvek_locale.h"
+#include "locale/morvek_locale.h"
 
 #include <QString>
 
@@ -12,5 +12,5 @@ inline void PrintTo(const QString& text, std::ostream* out) {
 }
 
 inline void PrintTo(MorvekLocale locale, std::ostream* out) {
-    *out << toString(locale).toStdString();
+    *out << "MorvekLocale." << localeCode(locale).toStdString();
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/locale/morvek_locale_controller.h"
-#include "branding/app_spec.h"
+#include "app/app_providers/morvek_locale_controller.h"
+#include "app_spec/app_spec.h"
 
 // The identity and language sources tests give the frame: an application like this one, at a
 // maker's site of its own, with no installer language, no environment and an English system.

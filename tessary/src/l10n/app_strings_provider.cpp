@@ -1,6 +1,6 @@
 #include "l10n/app_strings_provider.h"
 
-#include "app/locale/morvek_locale_controller.h"
+#include "app/app_providers/morvek_locale_controller.h"
 
 AppStringsProvider::AppStringsProvider(MorvekLocaleController& locale, QObject* parent)
     : QObject(parent)

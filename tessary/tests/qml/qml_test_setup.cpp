@@ -1,5 +1,5 @@
 #include "app/app_providers/morvek_scope.h"
-#include "branding/app_spec.h"
+#include "app_spec/app_spec.h"
 #include "di/tessary_scope.h"
 #include "fake_collector.h"
 #include "memory_settings.h"

@@ -3,10 +3,10 @@
 //                       [width height]
 // "--linux" runs the real collector of this machine; "--loading" captures a load that never ends.
 #include "app/app_providers/morvek_scope.h"
+#include "app_spec/tessary_app_spec.h"
 #include "di/tessary_scope.h"
 #include "fake_collector.h"
 #include "memory_settings.h"
-#include "tessary_app_spec.h"
 
 #include <QGuiApplication>
 #include <QQmlComponent>

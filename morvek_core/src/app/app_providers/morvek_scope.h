@@ -1,8 +1,8 @@
 #pragma once
 
+#include "app/app_providers/morvek_locale_controller.h"
 #include "app/app_providers/theme_mode_controller.h"
-#include "app/locale/morvek_locale_controller.h"
-#include "branding/app_spec.h"
+#include "app_spec/app_spec.h"
 
 #include <QFuture>
 #include <QObject>

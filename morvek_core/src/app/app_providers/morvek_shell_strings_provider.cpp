@@ -1,6 +1,6 @@
 #include "app/app_providers/morvek_shell_strings_provider.h"
 
-#include "app/locale/morvek_locale_controller.h"
+#include "app/app_providers/morvek_locale_controller.h"
 
 MorvekShellStringsProvider::MorvekShellStringsProvider(MorvekLocaleController& locale,
                                                        const QString& makerUrl, QObject* parent)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/locale/morvek_locale.h"
+#include "locale/morvek_locale.h"
 
 #include <QString>
 #include <QStringView>

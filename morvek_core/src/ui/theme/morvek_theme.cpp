@@ -1,6 +1,6 @@
 #include "ui/theme/morvek_theme.h"
 
-#include "ui/theme/color/color_scheme.h"
+#include "color/color_scheme.h"
 
 namespace {
 
@@ -10,15 +10,12 @@ QColor rgb(std::uint32_t argb) {
 
 } // namespace
 
-MorvekTheme::MorvekTheme(bool dark, const ColorScheme& scheme)
-    : _dark(dark)
-    , _primary(rgb(scheme.primary))
+MorvekTheme::MorvekTheme(const ColorScheme& scheme)
+    : _primary(rgb(scheme.primary))
     , _onPrimary(rgb(scheme.onPrimary))
-    , _secondary(rgb(scheme.secondary))
     , _secondaryContainer(rgb(scheme.secondaryContainer))
     , _onSecondaryContainer(rgb(scheme.onSecondaryContainer))
     , _tertiary(rgb(scheme.tertiary))
-    , _error(rgb(scheme.error))
     , _surface(rgb(scheme.surface))
     , _onSurface(rgb(scheme.onSurface))
     , _onSurfaceVariant(rgb(scheme.onSurfaceVariant))
@@ -32,7 +29,7 @@ MorvekTheme::MorvekTheme(bool dark, const ColorScheme& scheme)
     , _outlineVariant(rgb(scheme.outlineVariant)) {}
 
 std::unique_ptr<MorvekTheme> MorvekTheme::_base(bool dark) {
-    return std::unique_ptr<MorvekTheme>(new MorvekTheme(dark, tonalSpotScheme(seed, dark)));
+    return std::unique_ptr<MorvekTheme>(new MorvekTheme(tonalSpotScheme(seed, dark)));
 }
 
 std::unique_ptr<MorvekTheme> MorvekTheme::light() {

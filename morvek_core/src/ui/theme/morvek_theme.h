@@ -14,20 +14,14 @@ class MorvekTheme : public QObject {
     Q_OBJECT
     QML_ANONYMOUS
 
-    Q_PROPERTY(bool dark READ isDark CONSTANT FINAL)
     // Scheme roles the components use.
     Q_PROPERTY(QColor primary MEMBER _primary CONSTANT FINAL)
     Q_PROPERTY(QColor onPrimary MEMBER _onPrimary CONSTANT FINAL)
-    Q_PROPERTY(QColor secondary MEMBER _secondary CONSTANT FINAL)
     Q_PROPERTY(QColor secondaryContainer MEMBER _secondaryContainer CONSTANT FINAL)
     Q_PROPERTY(QColor onSecondaryContainer MEMBER _onSecondaryContainer CONSTANT FINAL)
     Q_PROPERTY(QColor tertiary MEMBER _tertiary CONSTANT FINAL)
-    Q_PROPERTY(QColor error MEMBER _error CONSTANT FINAL)
-    Q_PROPERTY(QColor surface MEMBER _surface CONSTANT FINAL)
     Q_PROPERTY(QColor onSurface MEMBER _onSurface CONSTANT FINAL)
     Q_PROPERTY(QColor onSurfaceVariant MEMBER _onSurfaceVariant CONSTANT FINAL)
-    Q_PROPERTY(QColor surfaceContainerLowest MEMBER _surfaceContainerLowest CONSTANT FINAL)
-    Q_PROPERTY(QColor surfaceContainerLow MEMBER _surfaceContainerLow CONSTANT FINAL)
     Q_PROPERTY(QColor surfaceContainer MEMBER _surfaceContainer CONSTANT FINAL)
     Q_PROPERTY(QColor surfaceContainerHigh MEMBER _surfaceContainerHigh CONSTANT FINAL)
     Q_PROPERTY(QColor inverseSurface MEMBER _inverseSurface CONSTANT FINAL)
@@ -42,9 +36,6 @@ class MorvekTheme : public QObject {
     Q_PROPERTY(qreal cardRadius READ cardRadius CONSTANT FINAL)
     Q_PROPERTY(qreal cardBorderWidth READ cardBorderWidth CONSTANT FINAL)
     Q_PROPERTY(qreal buttonRadius READ buttonRadius CONSTANT FINAL)
-    Q_PROPERTY(qreal fieldRadius READ fieldRadius CONSTANT FINAL)
-    Q_PROPERTY(qreal dividerSpace READ dividerSpace CONSTANT FINAL)
-    Q_PROPERTY(qreal scrolledTopBarElevation READ scrolledTopBarElevation CONSTANT FINAL)
 
 public:
     // The maker's seed colour.
@@ -53,23 +44,18 @@ public:
     static std::unique_ptr<MorvekTheme> light();
     static std::unique_ptr<MorvekTheme> dark();
 
-    bool isDark() const { return _dark; }
     // The outline variant at half opacity: a faint edge on the card fill.
     QColor cardBorder() const;
     static constexpr qreal cardRadius() { return 12; }
     static constexpr qreal cardBorderWidth() { return 1; }
     static constexpr qreal buttonRadius() { return 10; }
-    static constexpr qreal fieldRadius() { return 10; }
-    static constexpr qreal dividerSpace() { return 1; }
-    static constexpr qreal scrolledTopBarElevation() { return 1; }
 
 private:
-    MorvekTheme(bool dark, const ColorScheme& scheme);
+    explicit MorvekTheme(const ColorScheme& scheme);
     static std::unique_ptr<MorvekTheme> _base(bool dark);
 
-    bool _dark;
-    QColor _primary, _onPrimary, _secondary, _secondaryContainer, _onSecondaryContainer, _tertiary,
-        _error, _surface, _onSurface, _onSurfaceVariant, _surfaceContainerLowest,
-        _surfaceContainerLow, _surfaceContainer, _surfaceContainerHigh, _inverseSurface,
-        _inverseOnSurface, _outline, _outlineVariant;
+    QColor _primary, _onPrimary, _secondaryContainer, _onSecondaryContainer, _tertiary, _surface,
+        _onSurface, _onSurfaceVariant, _surfaceContainerLowest, _surfaceContainerLow,
+        _surfaceContainer, _surfaceContainerHigh, _inverseSurface, _inverseOnSurface, _outline,
+        _outlineVariant;
 };

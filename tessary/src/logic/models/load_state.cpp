@@ -17,10 +17,6 @@ QString phaseName(SpecsPhase phase) {
     return {};
 }
 
-QString toString(SpecsPhase phase) {
-    return u"SpecsPhase."_s + phaseName(phase);
-}
-
 SpecsState::SpecsState(SpecsPhase phase, std::optional<Tessary> inventory,
                        std::optional<QString> error)
     : _phase(phase)

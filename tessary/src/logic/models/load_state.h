@@ -9,9 +9,6 @@ enum class SpecsPhase { loading, ready, failed };
 // The phase's name: "loading", "ready" or "failed".
 QString phaseName(SpecsPhase phase);
 
-// "SpecsPhase." followed by the name.
-QString toString(SpecsPhase phase);
-
 // One published state of the inventory load. The factories keep the pairing of phase and payload:
 // a ready state always has an inventory, a failed one always an error text.
 class SpecsState {

@@ -1,7 +1,5 @@
 #include "logic/models/tessary.h"
 
-#include "text/white_space.h"
-
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -27,10 +25,6 @@ QString sectionKindName(SpecSectionKind kind) {
     return {};
 }
 
-QString toString(SpecSectionKind kind) {
-    return u"SpecSectionKind."_s + sectionKindName(kind);
-}
-
 QString SpecRow::displayLabel(const LabelFor& labelFor) const {
     if (code)
         return labelFor(*code);
@@ -48,21 +42,3 @@ Tessary::Tessary()
 
 Tessary::Tessary(std::vector<SpecSection> sections)
     : _sections(std::make_shared<const std::vector<SpecSection>>(std::move(sections))) {}
-
-QString Tessary::toPlainText(const LabelFor& labelFor, QStringView freeWord,
-                             const TitleFor& titleFor) const {
-    QString report;
-    for (const SpecSection& section : sections()) {
-        report += titleFor(section.kind) + u'\n';
-        for (const SpecRow& row : section.rows) {
-            const QString label = row.displayLabel(labelFor);
-            // Only the composed free-space phrase is trimmed; a plain value stands as stored.
-            const QString value =
-                row.free ? trimmedText(row.displayValue(freeWord)) : row.displayValue(freeWord);
-            const auto separator = label.endsWith(u':') ? u" "_s : u": "_s;
-            report += u"  "_s + label + separator + value + u'\n';
-        }
-        report += u'\n';
-    }
-    return trimmedTextEnd(report);
-}

@@ -15,11 +15,7 @@ enum class SpecSectionKind { system, cpu, memory, graphics, storage, board, bios
 // The kind's name, e.g. "storage".
 QString sectionKindName(SpecSectionKind kind);
 
-// "SpecSectionKind." followed by the name.
-QString toString(SpecSectionKind kind);
-
 using LabelFor = std::function<QString(const QString& code)>;
-using TitleFor = std::function<QString(SpecSectionKind kind)>;
 
 // One labelled value. Either `code` (a row code such as "cpu_name", labelled in the interface
 // language) or `label` (a literal drive model or volume identifier) is present.
@@ -47,11 +43,6 @@ public:
     explicit Tessary(std::vector<SpecSection> sections);
 
     const std::vector<SpecSection>& sections() const { return *_sections; }
-
-    // The whole inventory as the plain-text report: a title line per section, an indented
-    // "label: value" line per row, an empty line between sections, no trailing white space.
-    QString toPlainText(const LabelFor& labelFor, QStringView freeWord,
-                        const TitleFor& titleFor) const;
 
 private:
     std::shared_ptr<const std::vector<SpecSection>> _sections;

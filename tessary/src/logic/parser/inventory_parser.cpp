@@ -1,6 +1,6 @@
 #include "logic/parser/inventory_parser.h"
 
-#include "logic/models/value_format.h"
+#include "logic/format/value_format.h"
 #include "text/white_space.h"
 
 #include <QStringList>

@@ -1,7 +1,7 @@
 #include "ui/results_view/results_view_model.h"
 
 #include "di/tessary_scope.h"
-#include "ui/results_view/row_labels.h"
+#include "report/plain_text_report.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -44,6 +44,6 @@ QString ResultsViewModel::copyReport() {
     const std::optional<Tessary> inventory = _scope.tessaryProvider().state().inventory();
     if (!inventory)
         return {};
-    QGuiApplication::clipboard()->setText(ResultsView::plainTextReport(*inventory, strings));
+    QGuiApplication::clipboard()->setText(Report::plainTextReport(*inventory, strings));
     return strings.copied.toString();
 }

@@ -2,7 +2,7 @@
 
 #include "di/tessary_controller.h"
 #include "l10n/app_strings_provider.h"
-#include "ui/results_view/row_labels.h"
+#include "report/plain_text_report.h"
 
 #include <QVariantMap>
 
@@ -31,10 +31,10 @@ QVariant SectionListModel::data(const QModelIndex& index, int role) const {
     case KindRole:
         return sectionKindName(section.kind);
     case TitleRole:
-        return ResultsView::_sectionTitle(strings, section.kind);
+        return Report::_sectionTitle(strings, section.kind);
     case RowsRole: {
         const LabelFor labelFor = [&](const QString& code) {
-            return ResultsView::_codeLabel(strings, code);
+            return Report::_codeLabel(strings, code);
         };
         QVariantList rows;
         rows.reserve(qsizetype(section.rows.size()));

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "locale/morvek_locale.h"
+
+#include <QFuture>
+#include <QObject>
+
+#include <functional>
+#include <optional>
+
+class MorvekScope;
+
+// Where the interface language can come from besides the settings; replaceable in tests.
+struct LocaleSources {
+    // The language the installer recorded for an application id.
+    std::function<std::optional<QString>(const QString& appId)> installerLanguage;
+    // MORVEK_LOCALE, when set.
+    std::function<std::optional<QString>()> environment;
+    // The operating system's locale name, such as "en_US".
+    std::function<QString()> systemLocale;
+
+    // The real sources of this platform.
+    static LocaleSources system();
+};
+
+// Holds the interface language: resolved once from the environment, the saved setting, the
+// installer's choice and the system locale, remembered on the first start, changed by the user.
+class MorvekLocaleController : public QObject {
+    Q_OBJECT
+    // The two-letter code of the language, for views.
+    Q_PROPERTY(QString code READ code NOTIFY stateChanged FINAL)
+
+public:
+    // Resolves the initial language. The installer's language is read only when nothing is saved;
+    // then the resolved language is saved too, without waiting for the write.
+    MorvekLocaleController(MorvekScope& scope, const LocaleSources& sources,
+                           QObject* parent = nullptr);
+
+    MorvekLocale state() const { return _state; }
+    QString code() const { return localeCode(_state); }
+
+    // Makes `locale` the state at once, then saves it; finishes when the store has written it.
+    QFuture<void> set(MorvekLocale locale);
+
+Q_SIGNALS:
+    void stateChanged(MorvekLocale locale);
+
+private:
+    MorvekScope& _scope;
+    MorvekLocale _state;
+};

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <initializer_list>
+#include <optional>
+
+// The sixteen interface languages. The order is the order of the language menu and of matching;
+// each value's name is the two-letter code that is stored, compared and put into addresses.
+enum class MorvekLocale { en, ru, id, cs, de, es, fr, it, nl, pl, pt, sv, tr, zh, ja, ko };
+
+inline constexpr std::array allMorvekLocales{
+    MorvekLocale::en, MorvekLocale::ru, MorvekLocale::id, MorvekLocale::cs,
+    MorvekLocale::de, MorvekLocale::es, MorvekLocale::fr, MorvekLocale::it,
+    MorvekLocale::nl, MorvekLocale::pl, MorvekLocale::pt, MorvekLocale::sv,
+    MorvekLocale::tr, MorvekLocale::zh, MorvekLocale::ja, MorvekLocale::ko,
+};
+
+// The two-letter code, e.g. "de"; empty for a value that is not one of the sixteen.
+QString localeCode(MorvekLocale locale);
+
+// The first candidate that names a language, or nothing. A candidate is recognised when, trimmed,
+// lower-cased and cut at the first "-" or "_", it is one of the sixteen codes or the full name
+// "english" or "russian" (so "pt-BR", " EN " and "zh_CN" are recognised, "german" is not).
+std::optional<MorvekLocale>
+firstRecognisedLocale(std::initializer_list<std::optional<QString>> candidates);
+
+// The interface language from its four sources. The precedence is environment, saved setting,
+// installer, system (not the argument order); English when none is recognised.
+MorvekLocale resolveLocale(const std::optional<QString>& environment,
+                           const std::optional<QString>& installer,
+                           const std::optional<QString>& saved,
+                           const std::optional<QString>& system);

@@ -1,0 +1,99 @@
+#include "ui/app/morvek_bootstrap.h"
+
+#include "app/app_providers/morvek_scope.h"
+#include "engine/plugin_registry.h"
+#include "services/settings/json_settings_service.h"
+#include "services/settings/settings_directory.h"
+
+#include <QColor>
+#include <QMetaObject>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include <stdexcept>
+
+namespace {
+
+// Calls a window-management method by name; a method that is missing or reports failure throws.
+template <typename... Arguments>
+void callWindowManager(QObject* manager, const char* method, Arguments... arguments) {
+    bool done = false;
+    if (!QMetaObject::invokeMethod(manager, method, Q_RETURN_ARG(bool, done), arguments...) ||
+        !done)
+        throw std::runtime_error(std::string("window manager: ") + method + " failed");
+}
+
+// Shows and focuses the window once the window manager has prepared it.
+class WindowReady : public QObject {
+    Q_OBJECT
+
+public:
+    explicit WindowReady(QObject* manager)
+        : QObject(manager)
+        , _manager(manager) {}
+
+    // Runs on its own from the event loop: a failure here is reported and changes nothing else.
+    Q_INVOKABLE void ready() {
+        try {
+            callWindowManager(_manager, "show");
+            callWindowManager(_manager, "focus");
+        } catch (const std::exception& error) {
+            qWarning("%s", error.what());
+        }
+    }
+
+private:
+    QObject* _manager;
+};
+
+// Size, centre, limits, background, taskbar entry and title, then show and focus. Start-up goes
+// on whatever happens here: the window then keeps what the host gave it.
+void prepareWindow(const AppSpec& spec, QObject* plugins) {
+    try {
+        QObject* manager =
+            plugins ? plugins->findChild<QObject*>(QStringLiteral("window_manager")) : nullptr;
+        if (!manager)
+            throw std::runtime_error("no window manager");
+        callWindowManager(manager, "ensureInitialized");
+        auto* ready = new WindowReady(manager);
+        callWindowManager(manager, "waitUntilReadyToShow", Q_ARG(QSizeF, spec.defaultSize),
+                          Q_ARG(bool, true), Q_ARG(QSizeF, spec.minSize),
+                          Q_ARG(QColor, QColor(0, 0, 0, 0)), Q_ARG(bool, false),
+                          Q_ARG(QString, spec.title), Q_ARG(QObject*, ready),
+                          Q_ARG(QString, QStringLiteral("ready")));
+    } catch (const std::exception&) {
+        // Deliberately quiet: a window the plug-in could not prepare is still a working window.
+    }
+}
+
+} // namespace
+
+void MorvekBootstrap::run(const AppSpec& spec, const engine::EntryContext& context,
+                          const MorvekHome& home, const std::function<void(MorvekScope&)>& extend) {
+    prepareWindow(spec, context.plugins);
+
+    auto settings = std::make_shared<JsonSettingsService>(settingsDirectory(spec));
+    // The scope lives as long as the views that read it.
+    auto* scope =
+        new MorvekScope({.appSpec = spec, .settingsService = settings}, context.qmlEngine);
+    MorvekScope::setRoot(scope);
+    if (extend)
+        extend(*scope);
+
+    // The module and type names are the application's own constants, never outside input.
+    QQmlComponent root(context.qmlEngine);
+    root.setData(QStringLiteral("import QtQuick\nimport Morvek.Core\nimport %1\n"
+                                "MorvekApp { anchors.fill: parent; home: Component { %2 {} } }")
+                     .arg(home.module, home.type)
+                     .toUtf8(),
+                 QUrl());
+    auto* app = qobject_cast<QQuickItem*>(root.create());
+    if (!app)
+        throw std::runtime_error(root.errorString().toStdString());
+    app->setParent(context.window->contentItem());
+    app->setParentItem(context.window->contentItem());
+}
+
+#include "morvek_bootstrap.moc"

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "app_spec/app_spec.h"
+
+#include <QString>
+
+#include <functional>
+
+class MorvekScope;
+namespace engine {
+struct EntryContext;
+}
+
+// The application's home view, by its QML module and type.
+struct MorvekHome {
+    QString module;
+    QString type;
+};
+
+// The frame's start-up.
+class MorvekBootstrap {
+public:
+    // Starts the application inside the engine's view: prepares the window through the window
+    // manager (failures there are ignored), opens the settings store in settingsDirectory(spec),
+    // installs the root scope with the identity and the store, lets `extend` add the
+    // application's own providers, and shows MorvekApp with `home`. Throws only when the settings
+    // folder cannot be created or the views cannot be built.
+    static void run(const AppSpec& spec, const engine::EntryContext& context,
+                    const MorvekHome& home, const std::function<void(MorvekScope&)>& extend = {});
+};

@@ -1,0 +1,111 @@
+#pragma once
+
+#include "app/app_providers/morvek_locale_controller.h"
+#include "app/app_providers/morvek_shell_strings_provider.h"
+#include "app/app_providers/theme_mode_controller.h"
+#include "ui/theme/morvek_theme.h"
+
+#include <QObject>
+#include <QStringList>
+#include <QtQml/qqml.h>
+
+#include <memory>
+#include <vector>
+
+class MorvekScope;
+class QJSEngine;
+class QQmlEngine;
+class QTranslator;
+class SystemTheme;
+
+// Registers the frame's provider objects for views; they are owned by the root scope.
+struct ThemeModeControllerForeign {
+    Q_GADGET
+    QML_FOREIGN(ThemeModeController)
+    QML_ANONYMOUS
+};
+struct MorvekLocaleControllerForeign {
+    Q_GADGET
+    QML_FOREIGN(MorvekLocaleController)
+    QML_ANONYMOUS
+};
+struct MorvekShellStringsProviderForeign {
+    Q_GADGET
+    QML_FOREIGN(MorvekShellStringsProvider)
+    QML_ANONYMOUS
+};
+
+// What the frame's views see of the root scope: the identity, the providers to bind to, the theme
+// in force, the toolkit's texts in the chosen language, and the actions of the shell. The
+// addresses it opens are the ones it builds; views cannot hand it others.
+class MorvekFrame : public QObject {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(Frame)
+    QML_SINGLETON
+
+    Q_PROPERTY(QString title READ title CONSTANT FINAL)
+    Q_PROPERTY(QString version READ version CONSTANT FINAL)
+    Q_PROPERTY(QString makerName READ makerName CONSTANT FINAL)
+    Q_PROPERTY(QString makerUrl READ makerUrl CONSTANT FINAL)
+    Q_PROPERTY(ThemeModeController* themeMode READ themeMode CONSTANT FINAL)
+    Q_PROPERTY(MorvekLocaleController* locale READ locale CONSTANT FINAL)
+    Q_PROPERTY(MorvekShellStringsProvider* shellStrings READ shellStrings CONSTANT FINAL)
+    Q_PROPERTY(bool dark READ isDark NOTIFY themeChanged FINAL)
+    Q_PROPERTY(MorvekTheme* theme READ theme NOTIFY themeChanged FINAL)
+    Q_PROPERTY(QString feedbackUrl READ feedbackUrl NOTIFY localeChanged FINAL)
+    Q_PROPERTY(QStringList localeCodes READ localeCodes CONSTANT FINAL)
+    Q_PROPERTY(QString moreOptions READ moreOptions NOTIFY localeChanged FINAL)
+    Q_PROPERTY(QString viewLicenses READ viewLicenses NOTIFY localeChanged FINAL)
+    Q_PROPERTY(QString close READ close NOTIFY localeChanged FINAL)
+    Q_PROPERTY(QString licenses READ licenses NOTIFY localeChanged FINAL)
+    Q_PROPERTY(QString back READ back NOTIFY localeChanged FINAL)
+
+public:
+    MorvekFrame(MorvekScope& scope, QQmlEngine* engine);
+    ~MorvekFrame() override;
+
+    static MorvekFrame* create(QQmlEngine* engine, QJSEngine*);
+
+    QString title() const;
+    QString version() const;
+    QString makerName() const;
+    QString makerUrl() const;
+    ThemeModeController* themeMode() const;
+    MorvekLocaleController* locale() const;
+    MorvekShellStringsProvider* shellStrings() const;
+    // Dark when the mode says so, or when it follows a system that is dark.
+    bool isDark() const;
+    MorvekTheme* theme() const;
+    // The tracked feedback page of the current language.
+    QString feedbackUrl() const;
+    QStringList localeCodes() const;
+    QString moreOptions() const;
+    QString viewLicenses() const;
+    QString close() const;
+    QString licenses() const;
+    QString back() const;
+
+    Q_INVOKABLE QString nativeName(const QString& code) const;
+    // The licence text shipped under `file` ("qt.txt"), or empty for a name that is not one.
+    Q_INVOKABLE QString licenceText(const QString& file) const;
+    // The shell's actions; each starts its work and does not wait for it.
+    Q_INVOKABLE void toggleThemeMode();
+    Q_INVOKABLE void chooseLocale(const QString& code);
+    Q_INVOKABLE void openFeedback();
+    Q_INVOKABLE void openAboutLink();
+
+Q_SIGNALS:
+    void themeChanged();
+    void localeChanged();
+
+private:
+    void _open(const QString& url);
+    void _installToolkitTranslations();
+
+    MorvekScope& _scope;
+    QQmlEngine* _engine;
+    std::unique_ptr<SystemTheme> _systemTheme;
+    std::unique_ptr<MorvekTheme> _light;
+    std::unique_ptr<MorvekTheme> _dark;
+    std::vector<std::unique_ptr<QTranslator>> _translators;
+};

@@ -1,6 +1,0 @@
-#pragma once
-
-#include "branding/app_spec.h"
-
-// This application's identity, handed to the frame.
-const AppSpec& tessaryAppSpec();
