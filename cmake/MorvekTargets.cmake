@@ -10,7 +10,9 @@ endif()
 set(MORVEK_WIN32_DEFINITIONS UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0A00
     WINVER=0x0A00)
 
-function(_morvek_compile_options target)
+# morvek_compile_options(<target>)
+# Our warnings and Qt's strict string and keyword rules, for a target made without a helper below.
+function(morvek_compile_options target)
     target_compile_options(${target} PRIVATE ${_morvek_warnings})
     target_compile_definitions(${target} PRIVATE QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII
                                                  QT_NO_KEYWORDS)
@@ -24,16 +26,64 @@ function(morvek_source_warnings)
         COMPILE_DEFINITIONS "QT_NO_CAST_FROM_ASCII;QT_NO_CAST_TO_ASCII;QT_NO_KEYWORDS")
 endfunction()
 
-# morvek_add_library(<target> ALIAS <ns::name> SOURCES ... [PUBLIC_LIBS ...] [PRIVATE_LIBS ...])
-# A static library whose src/ folder is its public include root.
+# morvek_add_library(<target> [ALIAS <ns::name>] SOURCES ... [INCLUDE_DIRS ...] [PUBLIC_LIBS ...]
+#                    [PRIVATE_LIBS ...])
+# A static library whose INCLUDE_DIRS (by default its src/ folder) are its public include roots.
 function(morvek_add_library target)
-    cmake_parse_arguments(ARG "" "ALIAS" "SOURCES;PUBLIC_LIBS;PRIVATE_LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "" "ALIAS" "SOURCES;INCLUDE_DIRS;PUBLIC_LIBS;PRIVATE_LIBS" ${ARGN})
     add_library(${target} STATIC ${ARG_SOURCES})
-    add_library(${ARG_ALIAS} ALIAS ${target})
+    if(ARG_ALIAS)
+        add_library(${ARG_ALIAS} ALIAS ${target})
+    endif()
+    if(NOT ARG_INCLUDE_DIRS)
+        set(ARG_INCLUDE_DIRS src)
+    endif()
     set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON)
-    target_include_directories(${target} PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}/src")
+    target_include_directories(${target} PUBLIC ${ARG_INCLUDE_DIRS})
     target_link_libraries(${target} PUBLIC ${ARG_PUBLIC_LIBS} PRIVATE ${ARG_PRIVATE_LIBS})
-    _morvek_compile_options(${target})
+    morvek_compile_options(${target})
+endfunction()
+
+# morvek_add_qml_module(<target> ALIAS <ns::name> URI <uri> [SINGLETONS ...] SOURCES ...
+#                       QML_FILES ... [PUBLIC_LIBS ...] [PRIVATE_LIBS ...])
+# A static library that is one QML module, its views apart from the logic so that programs
+# without a window do not load Qt Quick. Its src/ folder is its public include root; SINGLETONS
+# are the QML files that are singletons.
+function(morvek_add_qml_module target)
+    cmake_parse_arguments(ARG "" "ALIAS;URI" "SINGLETONS;SOURCES;QML_FILES;PUBLIC_LIBS;PRIVATE_LIBS"
+                          ${ARGN})
+    qt_add_library(${target} STATIC)
+    add_library(${ARG_ALIAS} ALIAS ${target})
+    if(ARG_SINGLETONS)
+        set_source_files_properties(${ARG_SINGLETONS} PROPERTIES QT_QML_SINGLETON_TYPE TRUE)
+    endif()
+    string(REPLACE "." "/" module_path "${ARG_URI}")
+    qt_add_qml_module(${target}
+        URI ${ARG_URI}
+        RESOURCE_PREFIX /qt/qml
+        VERSION 1.0
+        OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/qml/${module_path}"
+        IMPORT_PATH "${PROJECT_BINARY_DIR}/qml"
+        DEPENDENCIES QtQuick
+        SOURCES ${ARG_SOURCES}
+        QML_FILES ${ARG_QML_FILES})
+    target_link_libraries(${target} PUBLIC ${ARG_PUBLIC_LIBS} Qt6::Quick
+                                    PRIVATE ${ARG_PRIVATE_LIBS})
+    # The generated type registrations include each header by its bare name.
+    set(header_dirs "")
+    set(own_sources "")
+    foreach(source IN LISTS ARG_SOURCES)
+        if(source MATCHES "\\.h$")
+            get_filename_component(dir "${source}" DIRECTORY)
+            list(APPEND header_dirs "${dir}")
+        else()
+            list(APPEND own_sources "${source}")
+        endif()
+    endforeach()
+    list(REMOVE_DUPLICATES header_dirs)
+    target_include_directories(${target} PUBLIC src PRIVATE ${header_dirs})
+    # Our warnings apply to our code, not to what the QML compiler generates.
+    morvek_source_warnings(${own_sources})
 endfunction()
 
 # morvek_add_executable(<target> SOURCES ... [LIBS ...])
@@ -41,7 +91,7 @@ function(morvek_add_executable target)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
     add_executable(${target} ${ARG_SOURCES})
     target_link_libraries(${target} PRIVATE ${ARG_LIBS})
-    _morvek_compile_options(${target})
+    morvek_compile_options(${target})
 endfunction()
 
 # morvek_add_gtest(<target> SOURCES ... [LIBS ...])
@@ -53,6 +103,34 @@ function(morvek_add_gtest target)
                           LIBS ${ARG_LIBS} Morvek::TestSupport GTest::gmock)
     gtest_discover_tests(${target} DISCOVERY_TIMEOUT 30
                          PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()
+
+# morvek_add_qml_executable(<target> SOURCES ... [LIBS ...])
+# A program of the tests that shows views of our QML modules: it finds them in the build tree
+# (MORVEK_QML_IMPORT_PATH) and includes the shared test support's headers.
+function(morvek_add_qml_executable target)
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+    qt_add_executable(${target} ${ARG_SOURCES})
+    target_link_libraries(${target} PRIVATE ${ARG_LIBS})
+    target_include_directories(${target} PRIVATE "${PROJECT_SOURCE_DIR}/morvek_core/tests/support")
+    target_compile_definitions(${target} PRIVATE
+        MORVEK_QML_IMPORT_PATH="${PROJECT_BINARY_DIR}/qml")
+    morvek_compile_options(${target})
+endfunction()
+
+# morvek_add_quick_test(<target> PREFIX <name> SOURCES ... [LIBS ...])
+# One Qt Quick Test runner per QML module, whose sources hand in the fakes; every tst_*.qml
+# beside it becomes the CTest entry <name>.tst_..., run offscreen.
+function(morvek_add_quick_test target)
+    cmake_parse_arguments(ARG "" "PREFIX" "SOURCES;LIBS" ${ARGN})
+    morvek_add_qml_executable(${target} SOURCES ${ARG_SOURCES} LIBS ${ARG_LIBS} Qt6::QuickTest)
+    file(GLOB qml_tests CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/tst_*.qml")
+    foreach(test IN LISTS qml_tests)
+        get_filename_component(name "${test}" NAME_WE)
+        add_test(NAME ${ARG_PREFIX}.${name} COMMAND ${target} -input "${test}")
+        set_tests_properties(${ARG_PREFIX}.${name} PROPERTIES
+            ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    endforeach()
 endfunction()
 
 # morvek_embed_text(<target> <variable> <file>)
@@ -85,7 +163,7 @@ function(morvek_add_win32_test executable)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;CASES;SERIAL_CASES;ARGS" ${ARGN})
     add_executable(${executable} ${ARG_SOURCES})
     target_link_libraries(${executable} PRIVATE Morvek::Win32Check ${ARG_LIBS})
-    _morvek_compile_options(${executable})
+    morvek_compile_options(${executable})
     foreach(case IN LISTS ARG_CASES ARG_SERIAL_CASES)
         add_test(NAME ${executable}.${case} COMMAND ${executable} ${case} ${ARG_ARGS})
     endforeach()

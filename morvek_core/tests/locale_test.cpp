@@ -43,7 +43,11 @@ TEST(ResolveLocale, TakesTheFirstRecognisedSourceInPrecedenceOrder) {
         {u"\u0130T"_s, {}, {}, {}, MorvekLocale::en},
     };
     for (const Candidate& c : cases) {
-        EXPECT_EQ(resolveLocale(c.environment, c.installer, c.saved, c.system), c.expected)
+        EXPECT_EQ(resolveLocale({.environment = c.environment,
+                                 .saved = c.saved,
+                                 .installer = c.installer,
+                                 .system = c.system}),
+                  c.expected)
             << c.environment.value_or(u"-"_s).toStdString() << " "
             << c.installer.value_or(u"-"_s).toStdString() << " "
             << c.saved.value_or(u"-"_s).toStdString() << " "

@@ -3,15 +3,16 @@
 #include "app_spec/tessary_app_spec.h"
 #include "async/await_future.h"
 #include "l10n/app_strings.h"
+#include "locale/locale_sources.h"
 #include "locale/morvek_locale.h"
 #include "logic/service/tessary_service.h"
 #include "report/plain_text_report.h"
 #include "services/settings/json_settings_service.h"
 #include "services/settings/settings_directory.h"
+#include "services/settings/settings_keys.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QLocale>
 
 #include <cstdio>
 #include <exception>
@@ -33,12 +34,6 @@ int usage(const QString& problem) {
     return usageError;
 }
 
-std::optional<QString> environmentValue(const char* name) {
-    if (!qEnvironmentVariableIsSet(name))
-        return std::nullopt;
-    return qEnvironmentVariable(name);
-}
-
 QString supportedCodes() {
     QStringList codes;
     for (const MorvekLocale locale : allMorvekLocales)
@@ -48,7 +43,8 @@ QString supportedCodes() {
 
 // The language the app saved; only read, so that the app's own first start still happens.
 std::optional<QString> savedLocale() {
-    return JsonSettingsService::peekString(settingsDirectory(tessaryAppSpec()), u"locale"_s);
+    return JsonSettingsService::peekString(settingsDirectory(tessaryAppSpec()),
+                                           SettingsKeys::locale);
 }
 
 // The collector output: from a saved file, or from running this platform's collector.
@@ -102,10 +98,11 @@ int runReportCommand(const QStringList& arguments) {
             write(stdout, text.endsWith(u'\n') ? text : text + u'\n');
             return success;
         }
-        const MorvekLocale language =
-            firstRecognisedLocale({chosen, environmentValue("MORVEK_LOCALE"), savedLocale(),
-                                   QLocale::system().name()})
-                .value_or(MorvekLocale::en);
+        const LocaleSources sources = LocaleSources::system();
+        const MorvekLocale language = resolveLocale({.argument = chosen,
+                                                     .environment = sources.environment(),
+                                                     .saved = savedLocale(),
+                                                     .system = sources.systemLocale()});
         write(stdout,
               Report::plainTextReport(parseCollectorOutput(text), appStringsFor(language)) + u'\n');
         return success;

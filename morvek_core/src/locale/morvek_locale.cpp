@@ -15,6 +15,15 @@ QString localeCode(MorvekLocale locale) {
     return index < codes.size() ? codes[index] : QString();
 }
 
+std::optional<MorvekLocale> localeFromCode(QStringView code) {
+    const auto match =
+        std::find_if(allMorvekLocales.begin(), allMorvekLocales.end(),
+                     [&](MorvekLocale locale) { return localeCode(locale) == code; });
+    if (match == allMorvekLocales.end())
+        return std::nullopt;
+    return *match;
+}
+
 namespace {
 
 std::optional<MorvekLocale> _parse(const std::optional<QString>& text) {
@@ -30,12 +39,7 @@ std::optional<MorvekLocale> _parse(const std::optional<QString>& text) {
         return MorvekLocale::en;
     if (piece == u"russian")
         return MorvekLocale::ru;
-    const auto match =
-        std::find_if(allMorvekLocales.begin(), allMorvekLocales.end(),
-                     [&](MorvekLocale locale) { return localeCode(locale) == piece; });
-    if (match == allMorvekLocales.end())
-        return std::nullopt;
-    return *match;
+    return localeFromCode(piece);
 }
 
 } // namespace
@@ -49,10 +53,8 @@ firstRecognisedLocale(std::initializer_list<std::optional<QString>> candidates) 
     return std::nullopt;
 }
 
-MorvekLocale resolveLocale(const std::optional<QString>& environment,
-                           const std::optional<QString>& installer,
-                           const std::optional<QString>& saved,
-                           const std::optional<QString>& system) {
-    return firstRecognisedLocale({environment, saved, installer, system})
+MorvekLocale resolveLocale(const LocaleCandidates& candidates) {
+    return firstRecognisedLocale({candidates.argument, candidates.environment, candidates.saved,
+                                  candidates.installer, candidates.system})
         .value_or(MorvekLocale::en);
 }

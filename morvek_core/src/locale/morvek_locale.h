@@ -20,15 +20,24 @@ inline constexpr std::array allMorvekLocales{
 // The two-letter code, e.g. "de"; empty for a value that is not one of the sixteen.
 QString localeCode(MorvekLocale locale);
 
+// The language whose code is exactly `code` ("de"), or nothing.
+std::optional<MorvekLocale> localeFromCode(QStringView code);
+
 // The first candidate that names a language, or nothing. A candidate is recognised when, trimmed,
 // lower-cased and cut at the first "-" or "_", it is one of the sixteen codes or the full name
 // "english" or "russian" (so "pt-BR", " EN " and "zh_CN" are recognised, "german" is not).
 std::optional<MorvekLocale>
 firstRecognisedLocale(std::initializer_list<std::optional<QString>> candidates);
 
-// The interface language from its four sources. The precedence is environment, saved setting,
-// installer, system (not the argument order); English when none is recognised.
-MorvekLocale resolveLocale(const std::optional<QString>& environment,
-                           const std::optional<QString>& installer,
-                           const std::optional<QString>& saved,
-                           const std::optional<QString>& system);
+// Where the interface language can be named, in precedence order: the first member that names a
+// language wins.
+struct LocaleCandidates {
+    std::optional<QString> argument = {};    // given on the command line
+    std::optional<QString> environment = {}; // MORVEK_LOCALE
+    std::optional<QString> saved = {};       // the saved setting
+    std::optional<QString> installer = {};   // the installer's choice
+    std::optional<QString> system = {};      // the operating system's locale name
+};
+
+// The interface language: the first recognised candidate, English when none is recognised.
+MorvekLocale resolveLocale(const LocaleCandidates& candidates);

@@ -4,9 +4,7 @@
 // view is a top-level window of its own (Linux) that is the view; on Windows the view is a child
 // of the host's window, and the host's window is the one the user sees.
 
-#include <QColor>
-#include <QSize>
-#include <QString>
+#include "engine/window_options.h"
 
 #include <memory>
 
@@ -17,15 +15,6 @@ namespace engine {
 struct PluginRegistrar;
 }
 
-struct ReadyToShowOptions {
-    QSize size; // logical pixels of the area the view fills
-    bool centre = false;
-    QSize minimumSize;
-    QColor background;
-    bool skipTaskbar = false;
-    QString title;
-};
-
 class TopLevelFrame {
 public:
     virtual ~TopLevelFrame() = default;
@@ -33,7 +22,7 @@ public:
     // The normal title bar, not full screen, maximised or minimised, then the size, centred in
     // the work area of the display holding the pointer, then the minimum size, background,
     // taskbar entry and title. False when there is no window any more.
-    virtual bool readyToShow(const ReadyToShowOptions& options) = 0;
+    virtual bool readyToShow(const engine::WindowOptions& options) = 0;
     // Shows the window; one that the user has already closed stays closed.
     virtual bool show() = 0;
     virtual bool focus() = 0;

@@ -19,7 +19,7 @@ public:
         view->installEventFilter(this);
     }
 
-    bool readyToShow(const ReadyToShowOptions& options) override {
+    bool readyToShow(const engine::WindowOptions& options) override {
         if (!_view)
             return false;
         QQuickWindow& window = *_view;

@@ -29,7 +29,7 @@ public:
     }
     ~HostFrame() override { engine::unregisterTopLevelMessageDelegate(_registrar, _delegate); }
 
-    bool readyToShow(const ReadyToShowOptions& options) override {
+    bool readyToShow(const engine::WindowOptions& options) override {
         Win32WindowManager* manager = hostWindow();
         if (!manager || !_view)
             return false;

@@ -11,17 +11,9 @@ bool WindowManager::ensureInitialized() const {
     return _frame != nullptr;
 }
 
-bool WindowManager::waitUntilReadyToShow(QSizeF size, bool centre, QSizeF minimumSize,
-                                         QColor background, bool skipTaskbar, QString title,
-                                         QObject* receiver, QString ready) {
-    if (!_frame || !_frame->readyToShow({
-                       .size = size.toSize(),
-                       .centre = centre,
-                       .minimumSize = minimumSize.toSize(),
-                       .background = background,
-                       .skipTaskbar = skipTaskbar,
-                       .title = title,
-                   }))
+bool WindowManager::waitUntilReadyToShow(const engine::WindowOptions& options, QObject* receiver,
+                                         const QString& ready) {
+    if (!_frame || !_frame->readyToShow(options))
         return false;
     if (receiver)
         QMetaObject::invokeMethod(receiver, ready.toUtf8().constData(), Qt::QueuedConnection);

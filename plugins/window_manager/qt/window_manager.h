@@ -2,9 +2,7 @@
 
 #include "top_level_frame.h"
 
-#include <QColor>
 #include <QObject>
-#include <QSizeF>
 #include <QString>
 
 #include <memory>
@@ -26,9 +24,8 @@ public:
     // maximised or minimised, then the size, centred in the work area of the display holding the
     // pointer, then the minimum size, background, taskbar entry and title. Then calls `ready`
     // (a slot name on `receiver`) without waiting for it.
-    Q_INVOKABLE bool waitUntilReadyToShow(QSizeF size, bool centre, QSizeF minimumSize,
-                                          QColor background, bool skipTaskbar, QString title,
-                                          QObject* receiver, QString ready);
+    Q_INVOKABLE bool waitUntilReadyToShow(const engine::WindowOptions& options, QObject* receiver,
+                                          const QString& ready);
     // Shows the window; a window the user has already closed stays closed.
     Q_INVOKABLE bool show();
     Q_INVOKABLE bool focus();

@@ -1,5 +1,6 @@
 #include "report/plain_text_report.h"
 
+#include "logic/models/row_codes.h"
 #include "text/white_space.h"
 
 #include <QHash>
@@ -11,20 +12,20 @@ namespace Report {
 QString _codeLabel(const AppStrings& strings, const QString& code) {
     using Label = QStringView AppStrings::*;
     static const QHash<QString, Label> labels{
-        {QStringLiteral("os_name"), &AppStrings::labelOsName},
-        {QStringLiteral("os_build"), &AppStrings::labelOsBuild},
-        {QStringLiteral("arch"), &AppStrings::labelArch},
-        {QStringLiteral("cpu_name"), &AppStrings::labelCpuName},
-        {QStringLiteral("cpu_cores"), &AppStrings::labelCpuCores},
-        {QStringLiteral("cpu_threads"), &AppStrings::labelCpuThreads},
-        {QStringLiteral("cpu_clock"), &AppStrings::labelCpuClock},
-        {QStringLiteral("ram_total"), &AppStrings::labelRamTotal},
-        {QStringLiteral("ram_modules"), &AppStrings::labelRamModules},
-        {QStringLiteral("gpu_name"), &AppStrings::labelGpuName},
-        {QStringLiteral("gpu_driver"), &AppStrings::labelGpuDriver},
-        {QStringLiteral("board"), &AppStrings::labelBoard},
-        {QStringLiteral("bios_version"), &AppStrings::labelBiosVersion},
-        {QStringLiteral("bios_date"), &AppStrings::labelBiosDate},
+        {QString::fromLatin1(RowCode::osName), &AppStrings::labelOsName},
+        {QString::fromLatin1(RowCode::osBuild), &AppStrings::labelOsBuild},
+        {QString::fromLatin1(RowCode::arch), &AppStrings::labelArch},
+        {QString::fromLatin1(RowCode::cpuName), &AppStrings::labelCpuName},
+        {QString::fromLatin1(RowCode::cpuCores), &AppStrings::labelCpuCores},
+        {QString::fromLatin1(RowCode::cpuThreads), &AppStrings::labelCpuThreads},
+        {QString::fromLatin1(RowCode::cpuClock), &AppStrings::labelCpuClock},
+        {QString::fromLatin1(RowCode::ramTotal), &AppStrings::labelRamTotal},
+        {QString::fromLatin1(RowCode::ramModules), &AppStrings::labelRamModules},
+        {QString::fromLatin1(RowCode::gpuName), &AppStrings::labelGpuName},
+        {QString::fromLatin1(RowCode::gpuDriver), &AppStrings::labelGpuDriver},
+        {QString::fromLatin1(RowCode::board), &AppStrings::labelBoard},
+        {QString::fromLatin1(RowCode::biosVersion), &AppStrings::labelBiosVersion},
+        {QString::fromLatin1(RowCode::biosDate), &AppStrings::labelBiosDate},
     };
     const auto label = labels.constFind(code);
     return label == labels.constEnd() ? code : (strings.*label.value()).toString();

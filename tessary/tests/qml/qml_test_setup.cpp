@@ -64,7 +64,7 @@ public Q_SLOTS:
         TessaryScope::setRoot(_scope.get());
         qmlRegisterSingletonInstance("TessaryTest", 1, 0, "Collector", _collector.get());
         qmlRegisterSingletonInstance("TessaryTest", 1, 0, "Clipboard", &_clipboard);
-        engine->addImportPath(QStringLiteral(TESSARY_QML_IMPORT_PATH));
+        engine->addImportPath(QStringLiteral(MORVEK_QML_IMPORT_PATH));
     }
 
     void cleanupTestCase() {

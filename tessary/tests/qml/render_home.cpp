@@ -59,7 +59,7 @@ int main(int argc, char** argv) {
     TessaryScope::setRoot(&scope);
 
     QQuickView view;
-    view.engine()->addImportPath(QStringLiteral(TESSARY_QML_IMPORT_PATH));
+    view.engine()->addImportPath(QStringLiteral(MORVEK_QML_IMPORT_PATH));
     view.resize(size);
     QQmlComponent component(view.engine());
     component.setData(R"(

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtTest
 import Tessary
@@ -22,7 +23,7 @@ Item {
         // Every failure the controller publishes carries its text, so the view always has one to
         // show; the view leaves the line out only for an empty text, which no load produces.
         function test_failureShowsHeadingErrorAndRetryOnly() {
-            tryCompare(Results, "phase", "failed", 10000);
+            tryCompare(Results, "phase", Results.Failed, 10000);
             const view = Items.find(home, "failedView");
             verify(view.visible);
             compare(Items.find(view, "failedTitle").text, "Could not read the Tessary");
@@ -42,7 +43,7 @@ Item {
         }
 
         function test_retryShowsLoadingAtOnceThenTheResult() {
-            tryCompare(Results, "phase", "failed", 10000);
+            tryCompare(Results, "phase", Results.Failed, 10000);
             Collector.hold();
             Collector.respondWith('{"os":{"caption":"Fake OS"}}');
             const runs = Collector.runs();
@@ -52,7 +53,7 @@ Item {
             verify(Items.find(home, "loadingView").visible);
             tryVerify(() => Collector.runs() === runs + 1);
             Collector.release();
-            tryCompare(Results, "phase", "ready", 10000);
+            tryCompare(Results, "phase", Results.Ready, 10000);
             compare(Items.cards(home).map(card => card.values), [["Fake OS"]]);
         }
     }

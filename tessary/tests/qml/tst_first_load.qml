@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtTest
 import Tessary
@@ -21,6 +22,7 @@ Item {
         id: areaComponent
         ResultsArea {
             anchors.fill: parent
+            shell: null
         }
     }
 
@@ -34,7 +36,7 @@ Item {
             const home = createTemporaryObject(homeComponent, root);
 
             // Set up, not yet loading: the load waits for the end of this turn.
-            compare(Results.phase, "loading");
+            compare(Results.phase, Results.Loading);
             verify(!Collector.loadStarted());
             verify(Items.find(home, "loadingView").visible);
             compare(Items.find(home, "loadingText").text, "Reading the system information…");
@@ -42,7 +44,7 @@ Item {
             tryVerify(() => Collector.runs() === 1);
             verify(Items.find(home, "loadingView").visible);
             Collector.release();
-            tryCompare(Results, "phase", "ready", 10000);
+            tryCompare(Results, "phase", Results.Ready, 10000);
             verify(!Items.find(home, "loadingView").visible);
             compare(Items.find(home, "copyAllButton").text, "Copy all");
 
@@ -64,7 +66,7 @@ Item {
             verify(Items.find(area, "resultsList").visible);
             wait(0);
             wait(0);
-            compare(Results.phase, "ready");
+            compare(Results.phase, Results.Ready);
             compare(Collector.runs(), 1);
         }
     }

@@ -1,47 +1,26 @@
 #include "app/app_providers/morvek_locale_controller.h"
 
 #include "app/app_providers/morvek_scope.h"
-#include "platform/installer_language.h"
+#include "services/settings/settings_keys.h"
 #include "services/settings/settings_service.h"
-
-#include <QLocale>
-
-using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString localeKey = u"locale"_s;
-
 MorvekLocale initialLocale(MorvekScope& scope, const LocaleSources& sources) {
     SettingsService& settings = scope.settingsServiceProvider();
-    const std::optional<QString> saved = settings.getString(localeKey);
+    const std::optional<QString> saved = settings.getString(SettingsKeys::locale);
     const std::optional<QString> installer =
         saved ? std::nullopt : sources.installerLanguage(scope.appSpecProvider().id);
-    const MorvekLocale resolved =
-        resolveLocale(sources.environment(), installer, saved, sources.systemLocale());
+    const MorvekLocale resolved = resolveLocale({.environment = sources.environment(),
+                                                 .saved = saved,
+                                                 .installer = installer,
+                                                 .system = sources.systemLocale()});
     if (!saved)
-        settings.setString(localeKey, localeCode(resolved));
+        settings.setString(SettingsKeys::locale, localeCode(resolved));
     return resolved;
 }
 
 } // namespace
-
-LocaleSources LocaleSources::system() {
-    return {
-        .installerLanguage = [](const QString& appId) -> std::optional<QString> {
-            const auto language = readInstallerLanguage(appId.toStdString());
-            if (!language)
-                return std::nullopt;
-            return QString::fromStdString(*language);
-        },
-        .environment = []() -> std::optional<QString> {
-            if (!qEnvironmentVariableIsSet("MORVEK_LOCALE"))
-                return std::nullopt;
-            return qEnvironmentVariable("MORVEK_LOCALE");
-        },
-        .systemLocale = [] { return QLocale::system().name(); },
-    };
-}
 
 MorvekLocaleController::MorvekLocaleController(MorvekScope& scope, const LocaleSources& sources,
                                                QObject* parent)
@@ -54,5 +33,5 @@ QFuture<void> MorvekLocaleController::set(MorvekLocale locale) {
         _state = locale;
         Q_EMIT stateChanged(locale);
     }
-    return _scope.settingsServiceProvider().setString(localeKey, localeCode(locale));
+    return _scope.settingsServiceProvider().setString(SettingsKeys::locale, localeCode(locale));
 }

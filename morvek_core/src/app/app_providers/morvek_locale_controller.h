@@ -1,27 +1,12 @@
 #pragma once
 
+#include "locale/locale_sources.h"
 #include "locale/morvek_locale.h"
 
 #include <QFuture>
 #include <QObject>
 
-#include <functional>
-#include <optional>
-
 class MorvekScope;
-
-// Where the interface language can come from besides the settings; replaceable in tests.
-struct LocaleSources {
-    // The language the installer recorded for an application id.
-    std::function<std::optional<QString>(const QString& appId)> installerLanguage;
-    // MORVEK_LOCALE, when set.
-    std::function<std::optional<QString>()> environment;
-    // The operating system's locale name, such as "en_US".
-    std::function<QString()> systemLocale;
-
-    // The real sources of this platform.
-    static LocaleSources system();
-};
 
 // Holds the interface language: resolved once from the environment, the saved setting, the
 // installer's choice and the system locale, remembered on the first start, changed by the user.

@@ -1,12 +1,11 @@
 #include "app/app_providers/theme_mode_controller.h"
 
+#include "services/settings/settings_keys.h"
 #include "services/settings/settings_service.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-const QString themeModeKey = u"themeMode"_s;
 
 ThemeMode storedMode(const std::optional<QString>& text) {
     if (text == u"light"_s)
@@ -34,14 +33,14 @@ QString themeModeName(ThemeMode mode) {
 ThemeModeController::ThemeModeController(SettingsService& settings, QObject* parent)
     : QObject(parent)
     , _settings(settings)
-    , _state(storedMode(settings.getString(themeModeKey))) {}
+    , _state(storedMode(settings.getString(SettingsKeys::themeMode))) {}
 
 QFuture<void> ThemeModeController::set(ThemeMode mode) {
     if (mode != _state) {
         _state = mode;
         Q_EMIT stateChanged(mode);
     }
-    return _settings.setString(themeModeKey, themeModeName(mode));
+    return _settings.setString(SettingsKeys::themeMode, themeModeName(mode));
 }
 
 QFuture<void> ThemeModeController::toggle() {

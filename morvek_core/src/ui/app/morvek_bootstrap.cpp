@@ -2,6 +2,7 @@
 
 #include "app/app_providers/morvek_scope.h"
 #include "engine/plugin_registry.h"
+#include "engine/window_options.h"
 #include "services/settings/json_settings_service.h"
 #include "services/settings/settings_directory.h"
 
@@ -58,13 +59,19 @@ void prepareWindow(const AppSpec& spec, QObject* plugins) {
             throw std::runtime_error("no window manager");
         callWindowManager(manager, "ensureInitialized");
         auto* ready = new WindowReady(manager);
-        callWindowManager(manager, "waitUntilReadyToShow", Q_ARG(QSizeF, spec.defaultSize),
-                          Q_ARG(bool, true), Q_ARG(QSizeF, spec.minSize),
-                          Q_ARG(QColor, QColor(0, 0, 0, 0)), Q_ARG(bool, false),
-                          Q_ARG(QString, spec.title), Q_ARG(QObject*, ready),
-                          Q_ARG(QString, QStringLiteral("ready")));
-    } catch (const std::exception&) {
-        // Deliberately quiet: a window the plug-in could not prepare is still a working window.
+        const engine::WindowOptions options{
+            .size = spec.defaultSize.toSize(),
+            .centre = true,
+            .minimumSize = spec.minSize.toSize(),
+            .background = QColor(0, 0, 0, 0),
+            .skipTaskbar = false,
+            .title = spec.title,
+        };
+        callWindowManager(manager, "waitUntilReadyToShow", Q_ARG(engine::WindowOptions, options),
+                          Q_ARG(QObject*, ready), Q_ARG(QString, QStringLiteral("ready")));
+    } catch (const std::exception& error) {
+        // A window the plug-in could not prepare is still a working window: start-up goes on.
+        qWarning("the window keeps the host's size and title: %s", error.what());
     }
 }
 

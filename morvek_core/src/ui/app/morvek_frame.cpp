@@ -19,14 +19,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-std::optional<MorvekLocale> localeOf(const QString& code) {
-    for (const MorvekLocale locale : allMorvekLocales) {
-        if (localeCode(locale) == code)
-            return locale;
-    }
-    return std::nullopt;
-}
-
 // Qt's translation files name Chinese by its script region.
 QString qtTranslationLocale(MorvekLocale locale) {
     return locale == MorvekLocale::zh ? u"zh_CN"_s : localeCode(locale);
@@ -141,7 +133,7 @@ QString MorvekFrame::back() const {
 }
 
 QString MorvekFrame::nativeName(const QString& code) const {
-    const auto language = localeOf(code);
+    const auto language = localeFromCode(code);
     return language ? nativeLanguageName(*language) : code;
 }
 
@@ -158,7 +150,7 @@ void MorvekFrame::toggleThemeMode() {
 }
 
 void MorvekFrame::chooseLocale(const QString& code) {
-    if (const auto language = localeOf(code))
+    if (const auto language = localeFromCode(code))
         locale()->set(*language);
 }
 

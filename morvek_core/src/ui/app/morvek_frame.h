@@ -18,21 +18,25 @@ class QQmlEngine;
 class QTranslator;
 class SystemTheme;
 
-// Registers the frame's provider objects for views; they are owned by the root scope.
+// Registers the frame's provider objects for views by their names; they are owned by the root
+// scope.
 struct ThemeModeControllerForeign {
     Q_GADGET
     QML_FOREIGN(ThemeModeController)
-    QML_ANONYMOUS
+    QML_NAMED_ELEMENT(ThemeModeController)
+    QML_UNCREATABLE("owned by the frame's root scope")
 };
 struct MorvekLocaleControllerForeign {
     Q_GADGET
     QML_FOREIGN(MorvekLocaleController)
-    QML_ANONYMOUS
+    QML_NAMED_ELEMENT(MorvekLocaleController)
+    QML_UNCREATABLE("owned by the frame's root scope")
 };
 struct MorvekShellStringsProviderForeign {
     Q_GADGET
     QML_FOREIGN(MorvekShellStringsProvider)
-    QML_ANONYMOUS
+    QML_NAMED_ELEMENT(MorvekShellStringsProvider)
+    QML_UNCREATABLE("owned by the frame's root scope")
 };
 
 // What the frame's views see of the root scope: the identity, the providers to bind to, the theme

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Morvek.Core
@@ -7,13 +8,12 @@ AbstractButton {
     id: button
 
     implicitHeight: 40
-    implicitWidth: label.implicitWidth + 24
+    implicitWidth: button.implicitContentWidth + 24
     hoverEnabled: true
     font.pixelSize: 14
     font.weight: Font.Medium
 
     contentItem: Text {
-        id: label
         text: button.text
         font: button.font
         color: Frame.theme.primary

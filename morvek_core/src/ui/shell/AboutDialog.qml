@@ -13,6 +13,8 @@ Popup {
     required property string tagline
     required property string freeToUse
     readonly property int year: new Date().getFullYear()
+    // The about page, and the licence page over it while it is open.
+    readonly property StackView pages: contentItem as StackView
 
     modal: true
     focus: true
@@ -26,7 +28,6 @@ Popup {
     T.Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.32) }
 
     contentItem: StackView {
-        id: pages
         implicitHeight: currentItem ? currentItem.implicitHeight : 0
         initialItem: aboutPage
     }
@@ -87,7 +88,7 @@ Popup {
                 MorvekTextButton {
                     objectName: "viewLicenses"
                     text: Frame.viewLicenses
-                    onClicked: pages.push(licencesPage)
+                    onClicked: dialog.pages.push(licencesPage)
                 }
                 MorvekTextButton {
                     objectName: "closeAbout"
@@ -101,7 +102,7 @@ Popup {
     Component {
         id: licencesPage
         LicencesPage {
-            onBack: pages.pop()
+            onBack: dialog.pages.pop()
         }
     }
 }

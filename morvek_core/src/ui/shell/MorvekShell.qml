@@ -14,7 +14,7 @@ Item {
     // True while content is scrolled under the top bar, which then casts a faint shadow.
     property bool scrolledUnder: false
 
-    readonly property var strings: Frame.shellStrings
+    readonly property MorvekShellStringsProvider strings: Frame.shellStrings
     // The about dialog while it is open.
     property AboutDialog aboutDialog: null
 

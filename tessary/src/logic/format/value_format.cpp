@@ -63,6 +63,10 @@ QString formatBytes(std::int64_t bytes) {
     return QString::fromLatin1(oneDecimal(value)) + u' ' + QLatin1StringView(units[unit]);
 }
 
+QString formatMegahertz(std::int64_t megahertz) {
+    return QString::number(megahertz) + u" MHz"_s;
+}
+
 std::optional<QString> formatBiosDate(QStringView text) {
     if (startsWithMonthDayYear(text))
         return u"%1-%2-%3"_s.arg(text.sliced(6, 4), text.sliced(0, 2), text.sliced(3, 2));

@@ -4,19 +4,6 @@
 
 using namespace Qt::StringLiterals;
 
-QString phaseName(SpecsPhase phase) {
-    switch (phase) {
-    case SpecsPhase::loading:
-        return u"loading"_s;
-    case SpecsPhase::ready:
-        return u"ready"_s;
-    case SpecsPhase::failed:
-        return u"failed"_s;
-    }
-    Q_UNREACHABLE();
-    return {};
-}
-
 SpecsState::SpecsState(SpecsPhase phase, std::optional<Tessary> inventory,
                        std::optional<QString> error)
     : _phase(phase)

@@ -6,9 +6,6 @@
 
 enum class SpecsPhase { loading, ready, failed };
 
-// The phase's name: "loading", "ready" or "failed".
-QString phaseName(SpecsPhase phase);
-
 // One published state of the inventory load. The factories keep the pairing of phase and payload:
 // a ready state always has an inventory, a failed one always an error text.
 class SpecsState {

@@ -1,6 +1,7 @@
 #include "logic/parser/inventory_parser.h"
 
 #include "logic/format/value_format.h"
+#include "logic/models/row_codes.h"
 #include "text/white_space.h"
 
 #include <QStringList>
@@ -190,7 +191,7 @@ QString _modulesText(const std::vector<const Json*>& modules) {
     if (sameSize)
         text += u" \u00D7 "_s + formatBytes(firstSize);
     if (fastest > 0)
-        text += u" \u00B7 "_s + QString::number(fastest) + u" MHz"_s;
+        text += u" \u00B7 "_s + formatMegahertz(fastest);
     return text;
 }
 
@@ -203,9 +204,9 @@ public:
         if (!value.isEmpty())
             _section.rows.push_back({QString::fromLatin1(code), std::nullopt, value, std::nullopt});
     }
-    void addCount(const char* code, std::int64_t count, const QString& unit = {}) {
+    void addCount(const char* code, std::int64_t count) {
         if (count > 0)
-            addCoded(code, QString::number(count) + unit);
+            addCoded(code, QString::number(count));
     }
     void addLabelled(QString label, QString value, std::optional<QString> free = std::nullopt) {
         _section.rows.push_back(
@@ -243,46 +244,48 @@ Tessary parseSpecsJson(QStringView text) {
 
     const Json& os = sectionObject(root, "os");
     SectionBuilder system(SpecSectionKind::system);
-    system.addCoded("os_name", readText(os, "caption"));
-    system.addCoded("os_build", readText(os, "build"));
-    system.addCoded("arch", readText(os, "arch"));
+    system.addCoded(RowCode::osName, readText(os, "caption"));
+    system.addCoded(RowCode::osBuild, readText(os, "build"));
+    system.addCoded(RowCode::arch, readText(os, "arch"));
     system.finishInto(sections);
 
     const Json& cpuJson = sectionObject(root, "cpu");
     SectionBuilder cpu(SpecSectionKind::cpu);
-    cpu.addCoded("cpu_name", _collapse(readText(cpuJson, "name")));
-    cpu.addCount("cpu_cores", readInteger(cpuJson, "cores"));
-    cpu.addCount("cpu_threads", readInteger(cpuJson, "threads"));
-    cpu.addCount("cpu_clock", readInteger(cpuJson, "clock"), u" MHz"_s);
+    cpu.addCoded(RowCode::cpuName, _collapse(readText(cpuJson, "name")));
+    cpu.addCount(RowCode::cpuCores, readInteger(cpuJson, "cores"));
+    cpu.addCount(RowCode::cpuThreads, readInteger(cpuJson, "threads"));
+    if (const std::int64_t clock = readInteger(cpuJson, "clock"); clock > 0)
+        cpu.addCoded(RowCode::cpuClock, formatMegahertz(clock));
     cpu.finishInto(sections);
 
     const Json& ram = sectionObject(root, "ram");
     SectionBuilder memory(SpecSectionKind::memory);
     if (const std::int64_t total = readInteger(ram, "total"); total > 0)
-        memory.addCoded("ram_total", formatBytes(total));
+        memory.addCoded(RowCode::ramTotal, formatBytes(total));
     std::vector<const Json*> modules = readList(ram, "modules", "\"ram\".\"modules\"");
     std::erase_if(modules, [](const Json* module) { return readInteger(*module, "size") <= 0; });
     if (!modules.empty())
-        memory.addCoded("ram_modules", _modulesText(modules));
+        memory.addCoded(RowCode::ramModules, _modulesText(modules));
     memory.finishInto(sections);
 
     const Json& gpu = sectionObject(root, "gpu");
     SectionBuilder graphics(SpecSectionKind::graphics);
-    graphics.addCoded("gpu_name", _collapse(readText(gpu, "name")));
-    graphics.addCoded("gpu_driver", readText(gpu, "driver"));
+    graphics.addCoded(RowCode::gpuName, _collapse(readText(gpu, "name")));
+    graphics.addCoded(RowCode::gpuDriver, readText(gpu, "driver"));
     graphics.finishInto(sections);
 
     const Json& boardJson = sectionObject(root, "board");
     SectionBuilder board(SpecSectionKind::board);
     QStringList boardParts{readText(boardJson, "manufacturer"), readText(boardJson, "product")};
     boardParts.removeAll(QString());
-    board.addCoded("board", boardParts.join(u' '));
+    board.addCoded(RowCode::board, boardParts.join(u' '));
     board.finishInto(sections);
 
     const Json& biosJson = sectionObject(root, "bios");
     SectionBuilder bios(SpecSectionKind::bios);
-    bios.addCoded("bios_version", readText(biosJson, "version"));
-    bios.addCoded("bios_date", formatBiosDate(readText(biosJson, "date")).value_or(QString()));
+    bios.addCoded(RowCode::biosVersion, readText(biosJson, "version"));
+    bios.addCoded(RowCode::biosDate,
+                  formatBiosDate(readText(biosJson, "date")).value_or(QString()));
     bios.finishInto(sections);
 
     SectionBuilder storage(SpecSectionKind::storage);

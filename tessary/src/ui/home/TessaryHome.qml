@@ -9,10 +9,12 @@ Item {
     objectName: "screenshot-root"
 
     MorvekShell {
+        id: homeShell
         anchors.fill: parent
 
         ResultsArea {
             anchors.fill: parent
+            shell: homeShell
         }
     }
 }

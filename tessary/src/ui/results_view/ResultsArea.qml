@@ -12,14 +12,8 @@ Item {
 
     // Space between the list's column and the edges of a narrow window.
     readonly property int padding: 24
-    // The shell around the area, which shows transient messages; null once the area is removed.
-    readonly property MorvekShell shell: {
-        for (let item = area.parent; item; item = item.parent) {
-            if (item instanceof MorvekShell)
-                return item as MorvekShell;
-        }
-        return null;
-    }
+    // The shell around the area, which shows transient messages; null where there is none.
+    required property MorvekShell shell
 
     // Puts the report on the clipboard in the language of this moment and confirms it in that same
     // language, even if the language changes while the message is on screen.
@@ -32,8 +26,14 @@ Item {
     // One look at the phase, no watching: a load still to come is queued to run after this
     // build, never inside it; an area set up again over a finished load starts nothing.
     Component.onCompleted: {
-        if (Results.phase === "loading")
-            Qt.callLater(Results.load);
+        if (Results.phase === Results.Loading)
+            firstLoad.start();
+    }
+    // Fires once the event loop is back, after the build that started it.
+    Timer {
+        id: firstLoad
+        interval: 0
+        onTriggered: Results.load()
     }
 
     // The three views exist side by side and the phase picks the one on show (a Loader of Qt 6.4
@@ -41,7 +41,7 @@ Item {
     Item {
         objectName: "loadingView"
         anchors.fill: parent
-        visible: Results.phase === "loading"
+        visible: Results.phase === Results.Loading
 
         Column {
             anchors.centerIn: parent
@@ -71,7 +71,7 @@ Item {
         id: failedView
         objectName: "failedView"
         anchors.fill: parent
-        visible: Results.phase === "failed"
+        visible: Results.phase === Results.Failed
 
         ColumnLayout {
             anchors.centerIn: parent
@@ -119,7 +119,7 @@ Item {
         id: list
         objectName: "resultsList"
         anchors.fill: parent
-        visible: Results.phase === "ready"
+        visible: Results.phase === Results.Ready
         clip: true
         contentWidth: width
         contentHeight: column.implicitHeight + 2 * area.padding

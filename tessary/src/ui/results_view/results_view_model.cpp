@@ -26,8 +26,17 @@ ResultsViewModel* ResultsViewModel::create(QQmlEngine*, QJSEngine*) {
     return new ResultsViewModel(*scope);
 }
 
-QString ResultsViewModel::phase() const {
-    return phaseName(_scope.tessaryProvider().state().phase());
+ResultsViewModel::Phase ResultsViewModel::phase() const {
+    switch (_scope.tessaryProvider().state().phase()) {
+    case SpecsPhase::loading:
+        return Phase::Loading;
+    case SpecsPhase::ready:
+        return Phase::Ready;
+    case SpecsPhase::failed:
+        return Phase::Failed;
+    }
+    Q_UNREACHABLE();
+    return Phase::Loading;
 }
 
 QString ResultsViewModel::error() const {

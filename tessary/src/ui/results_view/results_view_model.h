@@ -19,20 +19,23 @@ class ResultsViewModel : public QObject {
     QML_NAMED_ELEMENT(Results)
     QML_SINGLETON
 
-    // "loading", "ready" or "failed".
-    Q_PROPERTY(QString phase READ phase NOTIFY stateChanged FINAL)
+    Q_PROPERTY(Phase phase READ phase NOTIFY stateChanged FINAL)
     // The failure's text as the controller stored it; empty unless the load failed with one.
     Q_PROPERTY(QString error READ error NOTIFY stateChanged FINAL)
     Q_PROPERTY(LiveAppStrings* strings READ strings CONSTANT FINAL)
     Q_PROPERTY(SectionListModel* sections READ sections CONSTANT FINAL)
 
 public:
+    // The phase of the load, as the views see it.
+    enum class Phase { Loading, Ready, Failed };
+    Q_ENUM(Phase)
+
     explicit ResultsViewModel(TessaryScope& scope, QObject* parent = nullptr);
 
     // The instance of the scope the start-up installed as root.
     static ResultsViewModel* create(QQmlEngine* engine, QJSEngine*);
 
-    QString phase() const;
+    Phase phase() const;
     QString error() const;
     LiveAppStrings* strings() { return &_strings; }
     SectionListModel* sections() { return &_sections; }
