@@ -153,17 +153,19 @@ function(morvek_embed_text target variable file)
     target_include_directories(${target} PRIVATE "${out_dir}")
 endfunction()
 
-# morvek_add_win32_test(<executable> SOURCES ... [LIBS ...] CASES ... [SERIAL_CASES ...])
-# A test executable of the Windows build, run under Wine: one CTest entry per named case, with
-# the small harness of host/windows/tests/check.h (GoogleTest is not built for MinGW here).
-# SERIAL_CASES change settings of the Wine prefix while they run, so they run alone.
+# morvek_add_win32_test(<executable> SOURCES ... [LIBS ...] CASES ... [SERIAL_CASES ...]
+#                       [ARGS ...])
+# A test executable of the Windows build, run under Wine: one CTest entry per named case (ARGS
+# follow the case's name), with the small harness of host/windows/tests/check.h (GoogleTest is not
+# built for MinGW here). SERIAL_CASES change settings of the Wine prefix while they run, so they
+# run alone.
 function(morvek_add_win32_test executable)
-    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;CASES;SERIAL_CASES" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;CASES;SERIAL_CASES;ARGS" ${ARGN})
     add_executable(${executable} ${ARG_SOURCES})
     target_link_libraries(${executable} PRIVATE Morvek::Win32Check ${ARG_LIBS})
     morvek_compile_options(${executable})
     foreach(case IN LISTS ARG_CASES ARG_SERIAL_CASES)
-        add_test(NAME ${executable}.${case} COMMAND ${executable} ${case})
+        add_test(NAME ${executable}.${case} COMMAND ${executable} ${case} ${ARG_ARGS})
     endforeach()
     foreach(case IN LISTS ARG_SERIAL_CASES)
         set_tests_properties(${executable}.${case} PROPERTIES RUN_SERIAL TRUE)

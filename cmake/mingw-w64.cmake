@@ -13,10 +13,14 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-# Link the compiler's runtime statically, so the executables need no DLLs beside them under Wine
-# or on a clean Windows machine.
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
-set(CMAKE_SHARED_LINKER_FLAGS_INIT "-static-libgcc -static-libstdc++")
+# Without Qt, link the compiler's runtime statically, so the executables need no DLLs beside them
+# under Wine or on a clean Windows machine. Qt's DLLs use the shared runtime, and a program must
+# share one runtime with them: a build through Qt's toolchain file (which chains to this one)
+# installs the runtime's DLLs beside the program instead.
+if(NOT QT_CHAINLOAD_TOOLCHAIN_FILE)
+    set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
+    set(CMAKE_SHARED_LINKER_FLAGS_INIT "-static-libgcc -static-libstdc++")
+endif()
 
 # Debian's wine64 package puts its loader outside PATH; the wine package adds /usr/bin/wine.
 find_program(TESSARY_WINE NAMES wine64 wine PATHS /usr/lib/wine NO_CMAKE_FIND_ROOT_PATH)

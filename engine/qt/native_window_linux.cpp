@@ -16,4 +16,8 @@ std::uintptr_t topLevelHandleOf(QWindow* view) {
     return reinterpret_cast<std::uintptr_t>(window);
 }
 
+std::unique_ptr<QWindow> joinHostWindow(QWindow*) {
+    return nullptr;
+}
+
 } // namespace engine

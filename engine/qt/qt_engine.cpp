@@ -10,6 +10,8 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
 #include <QTimer>
 #include <QWindow>
 
@@ -36,6 +38,8 @@ struct Engine {
 
 struct ViewController {
     std::unique_ptr<Engine> engine;
+    // The host's window as Qt knows it, once the view has joined it; goes after the view.
+    std::unique_ptr<QWindow> hostFrame;
     std::unique_ptr<QQuickView> view;
     // Kept for the life of the view; never unloaded, since the types it registered live on.
     std::unique_ptr<QLibrary> application;
@@ -77,6 +81,13 @@ void writeToStandardError(QtMsgType type, const QMessageLogContext& context, con
 // A host without Qt of its own (the Win32 host) leaves the application object to the engine. It
 // lives as long as the process and reads the process's own command line.
 void startApplicationObject() {
+    // The software renderer draws these few cards quickly everywhere, with no dependence on the
+    // graphics driver (Direct3D fails under Wine); QT_QUICK_BACKEND still wins.
+    if (!qEnvironmentVariableIsSet("QT_QUICK_BACKEND"))
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    // Qt's own handler sends a GUI program's messages to the debugger unless a console window is
+    // attached; standard error is where the host's user looks (a prompt, or a redirected file).
+    qInstallMessageHandler(writeToStandardError);
     static char name[] = "host";
     static int argc = 1;
     static char* argv[] = {name, nullptr};
@@ -167,6 +178,9 @@ void setNextFrameCallback(Engine* engine, void (*callback)(void*), void* context
 }
 
 void forceRedraw(ViewController* controller) {
+    // The host asks for the first frame once it has adopted the view's window.
+    if (!controller->hostFrame)
+        controller->hostFrame = joinHostWindow(controller->view.get());
     controller->view->update();
 }
 

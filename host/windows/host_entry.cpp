@@ -50,6 +50,30 @@ void AttachNewConsole() {
     engine::resyncOutputStreams();
 }
 
+namespace {
+
+bool IsConnected(FILE* stream) {
+    const intptr_t handle = _get_osfhandle(_fileno(stream));
+    return handle != -1 && handle != -2 && handle != 0;
+}
+
+} // namespace
+
+void UseParentConsole() {
+    // A GUI program's C runtime connects its streams only to handles it inherited (a redirection);
+    // the others would swallow every message after the program attached to its prompt's console.
+    bool reopened = false;
+    FILE* unused = nullptr;
+    for (FILE* stream : {stdout, stderr}) {
+        if (!IsConnected(stream))
+            reopened |= freopen_s(&unused, "CONOUT$", "w", stream) == 0;
+    }
+    if (!reopened)
+        return;
+    std::ios::sync_with_stdio(true);
+    engine::resyncOutputStreams();
+}
+
 engine::Project EngineProject(const std::string& dataFolder, std::vector<std::string> arguments) {
     return engine::Project{
         .assetsPath = dataFolder + "\\ui_assets",
@@ -63,7 +87,9 @@ engine::Project EngineProject(const std::string& dataFolder, std::vector<std::st
 int RunHost() {
     // A program started from a command prompt writes there; one started under a debugger without
     // a prompt gets a console of its own; otherwise there is none.
-    if (!AttachConsole(ATTACH_PARENT_PROCESS) && IsDebuggerPresent())
+    if (AttachConsole(ATTACH_PARENT_PROCESS))
+        UseParentConsole();
+    else if (IsDebuggerPresent())
         AttachNewConsole();
 
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);

@@ -20,6 +20,10 @@ std::vector<std::string> CommandLineArguments();
 // at it. Does nothing when no console can be made.
 void AttachNewConsole();
 
+// After attaching to the console of the prompt that started the program: points standard output
+// and error that lead nowhere (not redirected) at that console, and the engine's logging with them.
+void UseParentConsole();
+
 // The engine project for the folder `dataFolder` beside the executable: its UI assets, ICU data
 // and application library, the default entry point and `arguments`.
 engine::Project EngineProject(const std::string& dataFolder, std::vector<std::string> arguments);

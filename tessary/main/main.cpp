@@ -38,6 +38,23 @@ void reportFirstReadyFrame(TessaryController& controller, QQuickWindow* window) 
     });
 }
 
+// Off unless asked for (QT_LOGGING_RULES="tessary.load.info=true"): how each load ended, where
+// the window's text cannot be read (a support log, the tests of the installed program).
+Q_LOGGING_CATEGORY(loadOutcome, "tessary.load", QtWarningMsg)
+
+void reportLoadOutcomes(TessaryController& controller) {
+    if (!loadOutcome().isInfoEnabled())
+        return;
+    QObject::connect(&controller, &TessaryController::stateChanged, &controller, [&controller] {
+        const SpecsState& state = controller.state();
+        if (state.phase() == SpecsPhase::ready)
+            qCInfo(loadOutcome, "ready: %lld sections",
+                   static_cast<long long>(state.inventory()->sections().size()));
+        else if (state.phase() == SpecsPhase::failed)
+            qCInfo(loadOutcome, "failed: %s", qUtf8Printable(state.error().value_or(QString())));
+    });
+}
+
 } // namespace
 
 extern "C" Q_DECL_EXPORT int morvek_app_main(const engine::EntryContext* context) {
@@ -50,6 +67,7 @@ extern "C" Q_DECL_EXPORT int morvek_app_main(const engine::EntryContext* context
                                  scope->setParent(&frame);
                                  TessaryScope::setRoot(scope);
                                  reportFirstReadyFrame(scope->tessaryProvider(), context->window);
+                                 reportLoadOutcomes(scope->tessaryProvider());
                              });
         return 0;
     } catch (const std::exception& error) {

@@ -19,7 +19,7 @@ void keepQuiet(QtMsgType type, const QMessageLogContext&, const QString& message
 
 int main(int argc, char** argv) {
     // First, before Qt opens its first file.
-    holdStandardStreams();
+    prepareStandardStreams();
     qInstallMessageHandler(keepQuiet);
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tessary-report"));

@@ -5,7 +5,8 @@
 #include <initializer_list>
 #include <unistd.h>
 
-void holdStandardStreams() {
+// POSIX streams pass bytes through as they are; only closed ones need a stand-in.
+void prepareStandardStreams() {
     for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
         if (::fcntl(stream, F_GETFD) != -1 || errno != EBADF)
             continue;

@@ -37,19 +37,20 @@ bool PumpUntil(Predicate done) {
     return true;
 }
 
-// A value under HKEY_CURRENT_USER, put back as it was, or removed again, when the guard goes.
+// A registry value (under HKEY_CURRENT_USER unless told), put back as it was, or removed again,
+// when the guard goes. A null name is the key's default value.
 class RegistryValueGuard {
 public:
-    RegistryValueGuard(const wchar_t* key, const wchar_t* name)
-        : _key(key)
+    RegistryValueGuard(const wchar_t* key, const wchar_t* name, HKEY hive = HKEY_CURRENT_USER)
+        : _hive(hive)
+        , _key(key)
         , _name(name) {
         DWORD size = 0;
-        if (RegGetValueW(HKEY_CURRENT_USER, _key, _name, RRF_RT_ANY, &_type, nullptr, &size) !=
-            ERROR_SUCCESS)
+        if (RegGetValueW(_hive, _key, _name, RRF_RT_ANY, &_type, nullptr, &size) != ERROR_SUCCESS)
             return;
         _data.resize(size);
-        _present = RegGetValueW(HKEY_CURRENT_USER, _key, _name, RRF_RT_ANY, &_type, _data.data(),
-                                &size) == ERROR_SUCCESS;
+        _present = RegGetValueW(_hive, _key, _name, RRF_RT_ANY, &_type, _data.data(), &size) ==
+                   ERROR_SUCCESS;
     }
     RegistryValueGuard(const RegistryValueGuard&) = delete;
     RegistryValueGuard& operator=(const RegistryValueGuard&) = delete;
@@ -61,18 +62,19 @@ public:
     }
 
     bool Set(DWORD type, const void* data, DWORD size) const {
-        return RegSetKeyValueW(HKEY_CURRENT_USER, _key, _name, type, data, size) == ERROR_SUCCESS;
+        return RegSetKeyValueW(_hive, _key, _name, type, data, size) == ERROR_SUCCESS;
     }
     bool SetDword(DWORD value) const { return Set(REG_DWORD, &value, sizeof(value)); }
     bool SetText(const wchar_t* value) const {
         return Set(REG_SZ, value, static_cast<DWORD>((wcslen(value) + 1) * sizeof(wchar_t)));
     }
     bool Delete() const {
-        const LONG status = RegDeleteKeyValueW(HKEY_CURRENT_USER, _key, _name);
+        const LONG status = RegDeleteKeyValueW(_hive, _key, _name);
         return status == ERROR_SUCCESS || status == ERROR_FILE_NOT_FOUND;
     }
 
 private:
+    HKEY _hive;
     const wchar_t* _key;
     const wchar_t* _name;
     bool _present = false;

@@ -1,0 +1,58 @@
+// Stands in for a program that the installed tessary.exe starts, for its tests under Wine: Windows
+// PowerShell running the collector (Wine has none), or the browser a link opens.
+// Appends its whole command line, as one UTF-8 line, to the file named by TESSARY_STAND_IN_LOG.
+// Started as the collector (an argument "-File", the script after it, then the output path), it
+// writes the recorded collector output named by TESSARY_STAND_IN_OUTPUT to that output path.
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+// shellapi.h builds on the types of windows.h.
+// clang-format off
+#include <windows.h>
+#include <shellapi.h>
+// clang-format on
+
+namespace {
+
+std::wstring Environment(const wchar_t* name) {
+    std::wstring value(32767, L'\0');
+    value.resize(GetEnvironmentVariableW(name, value.data(), static_cast<DWORD>(value.size())));
+    return value;
+}
+
+std::string Utf8(const std::wstring& text) {
+    const int size = WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()),
+                                         nullptr, 0, nullptr, nullptr);
+    std::string utf8(static_cast<std::size_t>(size), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), utf8.data(), size,
+                        nullptr, nullptr);
+    return utf8;
+}
+
+} // namespace
+
+int wmain() {
+    const std::wstring log = Environment(L"TESSARY_STAND_IN_LOG");
+    if (log.empty())
+        return 3;
+    std::ofstream(log.c_str(), std::ios::binary | std::ios::app) << Utf8(GetCommandLineW()) << '\n';
+
+    int count = 0;
+    wchar_t** arguments = CommandLineToArgvW(GetCommandLineW(), &count);
+    int status = 0;
+    for (int i = 1; i + 2 < count; ++i) {
+        if (std::wstring(arguments[i]) != L"-File")
+            continue;
+        std::ifstream recorded(Environment(L"TESSARY_STAND_IN_OUTPUT").c_str(), std::ios::binary);
+        std::ostringstream bytes;
+        bytes << recorded.rdbuf();
+        std::ofstream(arguments[i + 2], std::ios::binary) << bytes.str();
+        status = recorded ? 0 : 4;
+        break;
+    }
+    LocalFree(arguments);
+    return status;
+}

@@ -1,0 +1,694 @@
+// The installed Windows program (tessary.exe with Qt, its DLLs, plug-ins, QML modules and
+// data\app.so) started under Wine as a user starts it: each case gives it a settings folder of its
+// own, reads its Qt messages from a redirected standard error, looks at its window and what it
+// drew, and closes it as a user does.
+//   installed_program_tests <case> <install folder> <recorded collector output> <stand-in folder>
+//                           [installer]
+// (the paths as the build machine names them; Wine reaches them through drive Z:).
+
+#include "check.h"
+#include "win32_test_support.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <cwchar>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <shellapi.h>
+#include <shlobj.h>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr wchar_t kClassName[] = L"HOST_RUNNER_WIN32_WINDOW";
+constexpr wchar_t kPersonalizeKey[] =
+    L"Software\\Microsoft\\Windows\\CurrentVersion\\Themes\\Personalize";
+constexpr wchar_t kInstallerKey[] = L"Software\\Morvek\\tessary";
+
+struct Paths {
+    std::wstring install;
+    std::wstring recordedOutput;
+    std::wstring standIns;  // holds powershell.exe, the collector's stand-in
+    std::wstring installer; // the setup program, when one was made
+};
+Paths paths;
+
+std::wstring Wide(const std::string& utf8) {
+    std::wstring text(utf8.size(), L'\0');
+    text.resize(static_cast<std::size_t>(
+        MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), text.data(),
+                            static_cast<int>(text.size()))));
+    return text;
+}
+
+// Wine shows the build machine's root as drive Z:.
+std::wstring FromBuildMachine(const char* path) {
+    std::wstring windows = L"Z:" + Wide(path);
+    for (wchar_t& c : windows)
+        if (c == L'/')
+            c = L'\\';
+    return windows;
+}
+
+std::string ReadFile(const std::wstring& path) {
+    std::ifstream file(path.c_str(), std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+bool Contains(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
+// A new empty folder under the temporary folder, unique to this process and `name`.
+std::wstring FreshFolder(const std::wstring& name) {
+    std::wstring temp(MAX_PATH, L'\0');
+    temp.resize(GetTempPathW(MAX_PATH, temp.data()));
+    const std::wstring folder =
+        temp + L"tessary-installed-" + name + L"-" + std::to_wstring(GetCurrentProcessId());
+    std::wstring remove = L"cmd /c rmdir /s /q \"" + folder + L"\" 2>nul";
+    _wsystem(remove.c_str());
+    CreateDirectoryW(folder.c_str(), nullptr);
+    return folder;
+}
+
+// Runs of the program: its environment on top of ours, its standard output and error in a file.
+struct Launch {
+    std::wstring program;
+    std::map<std::wstring, std::wstring> environment; // an empty value removes the variable
+};
+
+struct Running {
+    PROCESS_INFORMATION process{};
+    std::wstring log;
+    bool started = false;
+
+    std::string Log() const { return ReadFile(log); }
+};
+
+std::vector<wchar_t> EnvironmentBlock(const std::map<std::wstring, std::wstring>& changes) {
+    std::map<std::wstring, std::wstring> variables;
+    wchar_t* block = GetEnvironmentStringsW();
+    for (const wchar_t* entry = block; *entry != L'\0'; entry += wcslen(entry) + 1) {
+        const std::wstring text = entry;
+        const std::size_t equals = text.find(L'=', 1);
+        if (equals != std::wstring::npos)
+            variables[text.substr(0, equals)] = text.substr(equals + 1);
+    }
+    FreeEnvironmentStringsW(block);
+    for (const auto& [name, value] : changes) {
+        // Windows names are case-insensitive: drop every spelling of the name first.
+        for (auto it = variables.begin(); it != variables.end();)
+            it = _wcsicmp(it->first.c_str(), name.c_str()) == 0 ? variables.erase(it) : ++it;
+        if (!value.empty())
+            variables[name] = value;
+    }
+    std::vector<wchar_t> result;
+    for (const auto& [name, value] : variables) {
+        const std::wstring entry = name + L"=" + value;
+        result.insert(result.end(), entry.begin(), entry.end());
+        result.push_back(L'\0');
+    }
+    result.push_back(L'\0');
+    return result;
+}
+
+Running Start(const Launch& launch, const std::wstring& logFolder) {
+    Running run;
+    run.log = logFolder + L"\\output.txt";
+    SECURITY_ATTRIBUTES inherit{sizeof(inherit), nullptr, TRUE};
+    const HANDLE log = CreateFileW(run.log.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherit,
+                                   CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    std::vector<wchar_t> environment = EnvironmentBlock(launch.environment);
+    std::wstring commandLine = L"\"" + launch.program + L"\"";
+    STARTUPINFOW startup{};
+    startup.cb = sizeof(startup);
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdInput = nullptr;
+    startup.hStdOutput = log;
+    startup.hStdError = log;
+    // Started as from the desktop: no console to attach to, the output only in the file.
+    run.started = CreateProcessW(launch.program.c_str(), commandLine.data(), nullptr, nullptr, TRUE,
+                                 CREATE_UNICODE_ENVIRONMENT | DETACHED_PROCESS, environment.data(),
+                                 nullptr, &startup, &run.process) != 0;
+    if (!run.started)
+        std::fprintf(stderr, "  CreateProcessW failed (error %lu)\n", GetLastError());
+    CloseHandle(log);
+    return run;
+}
+
+// The exit code once the process has ended (a minute at most; only a hang costs that long).
+DWORD Finish(Running& run) {
+    if (WaitForSingleObject(run.process.hProcess, 60000) == WAIT_TIMEOUT) {
+        std::fprintf(stderr, "  the program did not end within a minute; stopped\n");
+        TerminateProcess(run.process.hProcess, 98);
+        WaitForSingleObject(run.process.hProcess, INFINITE);
+    }
+    return check::ExitCodeAndClose(run.process);
+}
+
+HWND VisibleHostWindowOf(DWORD id) {
+    struct Search {
+        DWORD id;
+        HWND found;
+    } search{id, nullptr};
+    EnumWindows(
+        [](HWND window, LPARAM context) -> BOOL {
+            auto* wanted = reinterpret_cast<Search*>(context);
+            DWORD owner = 0;
+            GetWindowThreadProcessId(window, &owner);
+            wchar_t className[64] = {};
+            GetClassNameW(window, className, 64);
+            if (owner == wanted->id && wcscmp(className, kClassName) == 0 &&
+                IsWindowVisible(window)) {
+                wanted->found = window;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+// Waits up to a minute for `done` while the program runs; false when it ended or time ran out.
+template <typename Predicate>
+bool WaitWhileRunning(const Running& run, Predicate done) {
+    const ULONGLONG deadline = GetTickCount64() + 60000;
+    while (!done()) {
+        if (GetTickCount64() > deadline ||
+            WaitForSingleObject(run.process.hProcess, 50) != WAIT_TIMEOUT)
+            return false;
+    }
+    return true;
+}
+
+std::wstring TitleOf(HWND window) {
+    wchar_t title[128] = {};
+    GetWindowTextW(window, title, 128);
+    return title;
+}
+
+// The window once the application has sized and titled it.
+HWND PreparedWindow(const Running& run) {
+    HWND window = nullptr;
+    WaitWhileRunning(run, [&] {
+        window = VisibleHostWindowOf(run.process.dwProcessId);
+        RECT client{};
+        return window != nullptr && TitleOf(window) == L"Tessary" &&
+               GetClientRect(window, &client) && client.right == 1100;
+    });
+    return window;
+}
+
+// Pixels as the screen shows them, 0x00RRGGBB each, row by row.
+struct Picture {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> pixels;
+
+    std::uint32_t At(int x, int y) const {
+        return pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                      static_cast<std::size_t>(x)];
+    }
+    std::size_t DistinctColours() const {
+        std::vector<std::uint32_t> sorted = pixels;
+        std::sort(sorted.begin(), sorted.end());
+        return static_cast<std::size_t>(std::unique(sorted.begin(), sorted.end()) - sorted.begin());
+    }
+};
+
+// A top-down 32-bit picture's header.
+BITMAPINFOHEADER HeaderOf(const Picture& picture) {
+    BITMAPINFOHEADER header{};
+    header.biSize = sizeof(header);
+    header.biWidth = picture.width;
+    header.biHeight = -picture.height;
+    header.biPlanes = 1;
+    header.biBitCount = 32;
+    header.biCompression = BI_RGB;
+    return header;
+}
+
+// The whole window, frame and all, as the screen shows it.
+Picture Capture(HWND window) {
+    RECT frame{};
+    GetWindowRect(window, &frame);
+    const POINT origin{frame.left, frame.top};
+    Picture picture{frame.right - frame.left, frame.bottom - frame.top, {}};
+    picture.pixels.resize(static_cast<std::size_t>(picture.width) *
+                          static_cast<std::size_t>(picture.height));
+    const HDC screen = GetDC(nullptr);
+    const HDC memory = CreateCompatibleDC(screen);
+    BITMAPINFO info{};
+    info.bmiHeader = HeaderOf(picture);
+    void* bits = nullptr;
+    const HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    const HGDIOBJ previous = SelectObject(memory, bitmap);
+    BitBlt(memory, 0, 0, picture.width, picture.height, screen, origin.x, origin.y, SRCCOPY);
+    std::memcpy(picture.pixels.data(), bits, picture.pixels.size() * 4);
+    for (std::uint32_t& pixel : picture.pixels)
+        pixel &= 0xFFFFFF;
+    SelectObject(memory, previous);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+    return picture;
+}
+
+// Saves `picture` as a BMP file in TESSARY_SCREENSHOTS, when that is set (for the README).
+void SaveScreenshot(const Picture& picture, const wchar_t* name) {
+    wchar_t folder[MAX_PATH] = {};
+    if (GetEnvironmentVariableW(L"TESSARY_SCREENSHOTS", folder, MAX_PATH) == 0)
+        return;
+    BITMAPFILEHEADER file{};
+    const BITMAPINFOHEADER header = HeaderOf(picture);
+    const DWORD bytes = static_cast<DWORD>(picture.pixels.size() * 4);
+    file.bfType = 0x4D42;
+    file.bfOffBits = sizeof(file) + sizeof(header);
+    file.bfSize = file.bfOffBits + bytes;
+    std::ofstream out((std::wstring(folder) + L"\\" + name + L".bmp").c_str(), std::ios::binary);
+    out.write(reinterpret_cast<const char*>(&file), sizeof(file));
+    out.write(reinterpret_cast<const char*>(&header), sizeof(header));
+    out.write(reinterpret_cast<const char*>(picture.pixels.data()), bytes);
+}
+
+double Luminance(std::uint32_t pixel) {
+    return 0.2126 * ((pixel >> 16) & 0xFF) + 0.7152 * ((pixel >> 8) & 0xFF) +
+           0.0722 * (pixel & 0xFF);
+}
+
+// The settings file's text once it holds a language, or empty.
+std::string SavedSettings(const Running& run, const std::wstring& appData) {
+    const std::wstring settings = appData + L"\\Morvek\\tessary\\settings.json";
+    std::string text;
+    WaitWhileRunning(run, [&] {
+        text = ReadFile(settings);
+        return Contains(text, "\"locale\"");
+    });
+    return text;
+}
+
+// One start of the installed program in a fresh settings folder, with its load outcomes logged.
+struct Session {
+    std::wstring folder;
+    std::wstring appData;
+    Launch launch;
+
+    explicit Session(const wchar_t* name)
+        : folder(FreshFolder(name))
+        , appData(folder + L"\\AppData") {
+        CreateDirectoryW(appData.c_str(), nullptr);
+        launch.program = paths.install + L"\\tessary.exe";
+        launch.environment = {
+            {L"APPDATA", appData},
+            {L"MORVEK_DATA_DIR", L""},
+            {L"MORVEK_LOCALE", L""},
+            {L"QT_LOGGING_RULES", L"tessary.load.info=true"},
+        };
+    }
+
+    // Puts the collector's stand-in on the search path, with its record in this session's folder.
+    std::wstring UseStandInCollector() {
+        const std::wstring record = folder + L"\\stand-in.txt";
+        wchar_t path[32767] = {};
+        GetEnvironmentVariableW(L"PATH", path, 32767);
+        launch.environment[L"PATH"] = paths.standIns + L";" + path;
+        launch.environment[L"TESSARY_STAND_IN_LOG"] = record;
+        launch.environment[L"TESSARY_STAND_IN_OUTPUT"] = paths.recordedOutput;
+        return record;
+    }
+
+    Running Start() const { return ::Start(launch, folder); }
+};
+
+// The load's outcome line in the program's messages ("ready: …" or "failed: …"), once there.
+std::string LoadOutcome(const Running& run) {
+    std::string line;
+    WaitWhileRunning(run, [&] {
+        const std::string log = run.Log();
+        const std::size_t at = log.find("tessary.load");
+        if (at == std::string::npos)
+            return false;
+        const std::size_t start = log.find(": ", at);
+        line = log.substr(start + 2, log.find('\n', start) - start - 2);
+        while (!line.empty() && (line.back() == '\r' || line.back() == ' '))
+            line.pop_back();
+        return true;
+    });
+    return line;
+}
+
+// Closes the window as a user does; the exit code.
+DWORD Close(Running& run, HWND window) {
+    PostMessageW(window, WM_CLOSE, 0, 0);
+    return Finish(run);
+}
+
+void StopIfRunning(Running& run) {
+    if (WaitForSingleObject(run.process.hProcess, 0) == WAIT_TIMEOUT)
+        TerminateProcess(run.process.hProcess, 97);
+    Finish(run);
+}
+
+void StartsSizedTitledAndSavesTheFirstRunLanguage() {
+    Session session(L"start");
+    Running run = session.Start();
+    if (!CHECK(run.started))
+        return;
+    const HWND window = PreparedWindow(run);
+    if (!CHECK(window != nullptr)) {
+        std::fprintf(stderr, "  its output:\n%s\n", run.Log().c_str());
+        StopIfRunning(run);
+        return;
+    }
+    // The sizes are the content's, which the frame goes around.
+    RECT client{};
+    GetClientRect(window, &client);
+    CHECK_EQ(client.right, 1100);
+    CHECK_EQ(client.bottom, 760);
+    CHECK_EQ(GetDpiForWindow(window), 96u);
+    RECT least{0, 0, 680, 480};
+    AdjustWindowRectExForDpi(&least, static_cast<DWORD>(GetWindowLongW(window, GWL_STYLE)), FALSE,
+                             static_cast<DWORD>(GetWindowLongW(window, GWL_EXSTYLE)), 96);
+    MINMAXINFO limits{};
+    SendMessageW(window, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&limits));
+    CHECK_EQ(limits.ptMinTrackSize.x, least.right - least.left);
+    CHECK_EQ(limits.ptMinTrackSize.y, least.bottom - least.top);
+
+    // Wine's locale here is English: the first run saves the system's language.
+    const std::string settings = SavedSettings(run, session.appData);
+    CHECK(Contains(settings, "\"locale\": \"en\""));
+    CHECK_EQ(Close(run, window), 0u);
+}
+
+// Links every file under `from` into the same place under `to`, except `leftOut`.
+bool LinkTree(const std::wstring& from, const std::wstring& to, const std::wstring& leftOut) {
+    CreateDirectoryW(to.c_str(), nullptr);
+    WIN32_FIND_DATAW found{};
+    const HANDLE search = FindFirstFileW((from + L"\\*").c_str(), &found);
+    bool linked = search != INVALID_HANDLE_VALUE;
+    while (linked) {
+        const std::wstring name = found.cFileName;
+        const std::wstring source = from + L"\\" + name;
+        if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+            if (name != L"." && name != L"..")
+                linked = LinkTree(source, to + L"\\" + name, leftOut);
+        } else if (source != leftOut) {
+            // A copy where the two folders lie on different file systems.
+            const std::wstring target = to + L"\\" + name;
+            linked = CreateHardLinkW(target.c_str(), source.c_str(), nullptr) != 0 ||
+                     CopyFileW(source.c_str(), target.c_str(), TRUE) != 0;
+        }
+        if (!FindNextFileW(search, &found))
+            break;
+    }
+    FindClose(search);
+    return linked;
+}
+
+void ExitsOneWithoutTheApplicationLibrary() {
+    // The installed program, linked into a folder without data\app.so.
+    Session session(L"no-app");
+    const std::wstring copy = session.folder + L"\\program";
+    if (!CHECK(LinkTree(paths.install, copy, paths.install + L"\\data\\app.so")))
+        return;
+    session.launch.program = copy + L"\\tessary.exe";
+    Running run = session.Start();
+    if (!CHECK(run.started))
+        return;
+    CHECK_EQ(Finish(run), 1u);
+    CHECK(VisibleHostWindowOf(run.process.dwProcessId) == nullptr);
+}
+
+void FailedViewWithoutPowerShell() {
+    // The throw-away Wine prefix has no powershell.exe (scripts/test_windows removes Wine's stub).
+    wchar_t found[MAX_PATH] = {};
+    if (!CHECK(SearchPathW(nullptr, L"powershell.exe", nullptr, MAX_PATH, found, nullptr) == 0))
+        std::fprintf(stderr, "  powershell.exe is on this prefix's search path\n");
+    Session session(L"no-powershell");
+    Running run = session.Start();
+    if (!CHECK(run.started))
+        return;
+    const HWND window = PreparedWindow(run);
+    const std::string outcome = LoadOutcome(run);
+    std::fprintf(stderr, "  the failed view says: %s\n", outcome.c_str());
+    CHECK(Contains(outcome, "failed: "));
+    CHECK(Contains(outcome, "powershell"));
+    if (CHECK(window != nullptr))
+        CHECK_EQ(Close(run, window), 0u);
+    else
+        StopIfRunning(run);
+}
+
+void ReadyViewWithTheCollectorStandIn() {
+    Session session(L"stand-in");
+    const std::wstring record = session.UseStandInCollector();
+    Running run = session.Start();
+    if (!CHECK(run.started))
+        return;
+    const HWND window = PreparedWindow(run);
+    CHECK(LoadOutcome(run) == "ready: 7 sections");
+
+    // powershell -NoProfile -ExecutionPolicy Bypass -File <script> <output>, each one argument.
+    std::string line = ReadFile(record);
+    line = line.substr(0, line.find('\n'));
+    int count = 0;
+    wchar_t** arguments = CommandLineToArgvW(Wide(line).c_str(), &count);
+    if (CHECK_EQ(count, 7)) {
+        CHECK(_wcsicmp(arguments[0], L"powershell") == 0 ||
+              std::wstring(arguments[0]).ends_with(L"\\powershell.exe"));
+        CHECK(std::wstring(arguments[1]) == L"-NoProfile");
+        CHECK(std::wstring(arguments[2]) == L"-ExecutionPolicy");
+        CHECK(std::wstring(arguments[3]) == L"Bypass");
+        CHECK(std::wstring(arguments[4]) == L"-File");
+        wchar_t temp[MAX_PATH] = {};
+        GetTempPathW(MAX_PATH, temp);
+        const std::wstring script = arguments[5];
+        CHECK(script.starts_with(temp) && script.ends_with(L".ps1"));
+        CHECK_EQ(ReadFile(script).size(), 1630u);
+        CHECK(std::wstring(arguments[6]).starts_with(temp));
+    }
+    LocalFree(arguments);
+
+    if (!CHECK(window != nullptr)) {
+        StopIfRunning(run);
+        return;
+    }
+    // The cards have been drawn: the embedded view shows far more than a plain frame.
+    Sleep(1000);
+    const Picture picture = Capture(window);
+    CHECK(picture.DistinctColours() > 50);
+    SaveScreenshot(picture, L"wine-light");
+    CHECK_EQ(Close(run, window), 0u);
+}
+
+void InstallerLanguageIsChosenAndSaved() {
+    check::RegistryValueGuard language(kInstallerKey, L"InstallerLanguage");
+    CHECK(language.SetText(L"de"));
+    Session session(L"installer-language");
+    Running run = session.Start();
+    if (!CHECK(run.started))
+        return;
+    const HWND window = PreparedWindow(run);
+    CHECK(Contains(SavedSettings(run, session.appData), "\"locale\": \"de\""));
+    if (CHECK(window != nullptr))
+        CHECK_EQ(Close(run, window), 0u);
+    else
+        StopIfRunning(run);
+}
+
+void DarkAppsModeGivesADarkTitleBarAndTheDarkTheme() {
+    check::RegistryValueGuard appsMode(kPersonalizeKey, L"AppsUseLightTheme");
+    double background[2] = {};
+    for (const DWORD light : {1u, 0u}) {
+        CHECK(appsMode.SetDword(light));
+        Session session(light ? L"light" : L"dark");
+        session.UseStandInCollector();
+        // A copy of the program beside dwmapi.dll's stand-in, which Wine is told to prefer.
+        const std::wstring copy = session.folder + L"\\program";
+        const std::wstring dwmLog = session.folder + L"\\dwm.txt";
+        if (!CHECK(LinkTree(paths.install, copy, {}) &&
+                   CopyFileW((paths.standIns + L"\\dwmapi.dll").c_str(),
+                             (copy + L"\\dwmapi.dll").c_str(), FALSE)))
+            return;
+        session.launch.program = copy + L"\\tessary.exe";
+        wchar_t overrides[1024] = {};
+        GetEnvironmentVariableW(L"WINEDLLOVERRIDES", overrides, 1024);
+        session.launch.environment[L"WINEDLLOVERRIDES"] = std::wstring(overrides) + L";dwmapi=n";
+        session.launch.environment[L"TESSARY_DWM_LOG"] = dwmLog;
+        Running run = session.Start();
+        if (!CHECK(run.started))
+            return;
+        const HWND window = PreparedWindow(run);
+        LoadOutcome(run);
+        if (!CHECK(window != nullptr)) {
+            StopIfRunning(run);
+            return;
+        }
+        Sleep(1000); // the theme's colour change is animated
+        const Picture picture = Capture(window);
+        // The page left of the cards, above the footer.
+        background[light] = Luminance(picture.At(20, picture.height - 60));
+        if (!light)
+            SaveScreenshot(picture, L"wine-dark");
+        CHECK_EQ(Close(run, window), 0u);
+        // The host window's DWMWA_USE_IMMERSIVE_DARK_MODE (20): dark exactly when the apps are.
+        const std::string calls = ReadFile(dwmLog);
+        const std::string host = std::to_string(reinterpret_cast<std::uintptr_t>(window)) + " 20 ";
+        if (!CHECK(Contains(calls, host + (light ? "0\n" : "1\n"))) ||
+            !CHECK(!Contains(calls, host + (light ? "1\n" : "0\n"))))
+            std::fprintf(stderr, "  title-bar calls (the window is %s):\n%s\n", host.c_str(),
+                         calls.c_str());
+    }
+    CHECK(background[1] > 180);
+    CHECK(background[0] < 80);
+}
+
+void FooterLinkReachesShellExecute() {
+    // Wine opens web addresses with the command registered for their scheme: the stand-in.
+    const std::wstring key = L"Software\\Classes\\https\\shell\\open\\command";
+    check::RegistryValueGuard handler(key.c_str(), nullptr, HKEY_LOCAL_MACHINE);
+    const std::wstring command = L"\"" + paths.standIns + L"\\powershell.exe\" \"%1\"";
+    CHECK(handler.SetText(command.c_str()));
+    Session session(L"link");
+    const std::wstring record = session.UseStandInCollector();
+    Running run = session.Start();
+    if (!CHECK(run.started))
+        return;
+    const HWND window = PreparedWindow(run);
+    LoadOutcome(run);
+    if (!CHECK(window != nullptr)) {
+        StopIfRunning(run);
+        return;
+    }
+    // The whole footer, the last 32 pixels of the client area, is the link.
+    RECT client{};
+    GetClientRect(window, &client);
+    POINT point{client.right / 2, client.bottom - 16};
+    ClientToScreen(window, &point);
+    SetForegroundWindow(window);
+    SetCursorPos(point.x, point.y);
+    INPUT clicks[2] = {};
+    clicks[0].type = clicks[1].type = INPUT_MOUSE;
+    clicks[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+    clicks[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    SendInput(2, clicks, sizeof(INPUT));
+    std::string opened;
+    WaitWhileRunning(run, [&] {
+        opened = ReadFile(record);
+        return Contains(opened, "https://");
+    });
+    CHECK(Contains(opened, "https://morvek.example/"));
+    CHECK(Contains(opened, "utm_source=tessary"));
+    CHECK_EQ(Close(run, window), 0u);
+}
+
+bool Exists(const std::wstring& path) {
+    return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+bool KeyExists(HKEY hive, const wchar_t* key) {
+    HKEY opened = nullptr;
+    if (RegOpenKeyExW(hive, key, 0, KEY_READ, &opened) != ERROR_SUCCESS)
+        return false;
+    RegCloseKey(opened);
+    return true;
+}
+
+std::wstring MachineText(const wchar_t* key, const wchar_t* name) {
+    wchar_t text[512] = {};
+    DWORD size = sizeof(text);
+    if (RegGetValueW(HKEY_LOCAL_MACHINE, key, name, RRF_RT_REG_SZ, nullptr, text, &size) !=
+        ERROR_SUCCESS)
+        return L"(missing)";
+    return text;
+}
+
+DWORD RunAndWait(const std::wstring& program, const std::wstring& arguments) {
+    PROCESS_INFORMATION process{};
+    if (!check::StartProcess(program, arguments, 0, process))
+        return 99;
+    WaitForSingleObject(process.hProcess, 120000);
+    return check::ExitCodeAndClose(process);
+}
+
+void InstallerInstallsStartsInItsLanguageAndUninstallsCleanly() {
+    if (!CHECK(!paths.installer.empty()))
+        return;
+    wchar_t programFiles[MAX_PATH] = {};
+    GetEnvironmentVariableW(L"ProgramFiles", programFiles, MAX_PATH);
+    const std::wstring maker = std::wstring(programFiles) + L"\\Morvek";
+    const std::wstring folder = maker + L"\\Tessary";
+    wchar_t startMenu[MAX_PATH] = {};
+    SHGetFolderPathW(nullptr, CSIDL_COMMON_PROGRAMS, nullptr, 0, startMenu);
+    const std::wstring shortcut = std::wstring(startMenu) + L"\\Tessary.lnk";
+    constexpr wchar_t uninstallKey[] =
+        L"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Tessary";
+
+    CHECK_EQ(RunAndWait(paths.installer, L" /S /LANGUAGE=ja"), 0u);
+    for (const wchar_t* file : {L"tessary.exe", L"tessary-report.exe", L"data\\app.so",
+                                L"platforms\\qwindows.dll", L"qt.conf", L"uninstall.exe"})
+        if (!CHECK(Exists(folder + L"\\" + file)))
+            std::fprintf(stderr, "  not installed: %ls\n", file);
+    CHECK(Exists(shortcut));
+    CHECK(MachineText(kInstallerKey, L"InstallerLanguage") == L"ja");
+    CHECK(MachineText(uninstallKey, L"DisplayName") == L"Tessary");
+    CHECK(MachineText(uninstallKey, L"UninstallString") == L"\"" + folder + L"\\uninstall.exe\"");
+
+    // The installed program's first start takes the installer's language.
+    Session session(L"installer");
+    session.launch.program = folder + L"\\tessary.exe";
+    Running run = session.Start();
+    if (CHECK(run.started)) {
+        const HWND window = PreparedWindow(run);
+        CHECK(Contains(SavedSettings(run, session.appData), "\"locale\": \"ja\""));
+        if (CHECK(window != nullptr))
+            CHECK_EQ(Close(run, window), 0u);
+        else
+            StopIfRunning(run);
+    }
+
+    // The uninstaller copies itself to the temporary folder and ends at once; its copy removes
+    // the program.
+    CHECK_EQ(RunAndWait(folder + L"\\uninstall.exe", L" /S"), 0u);
+    const ULONGLONG deadline = GetTickCount64() + 60000;
+    while (Exists(folder) && GetTickCount64() < deadline)
+        Sleep(100);
+    CHECK(!Exists(folder));
+    CHECK(!Exists(maker));
+    CHECK(!Exists(shortcut));
+    CHECK(!KeyExists(HKEY_LOCAL_MACHINE, L"Software\\Morvek"));
+    CHECK(!KeyExists(HKEY_LOCAL_MACHINE, uninstallKey));
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 5) {
+        std::fprintf(stderr, "usage: installed_program_tests <case> <install folder> "
+                             "<recorded output> <stand-in folder> [installer]\n");
+        return 2;
+    }
+    paths = {FromBuildMachine(argv[2]), FromBuildMachine(argv[3]), FromBuildMachine(argv[4]),
+             argc > 5 && argv[5][0] != '\0' ? FromBuildMachine(argv[5]) : std::wstring()};
+    return check::RunCases(
+        {
+            {"StartsSizedTitledAndSavesTheFirstRunLanguage",
+             StartsSizedTitledAndSavesTheFirstRunLanguage},
+            {"ExitsOneWithoutTheApplicationLibrary", ExitsOneWithoutTheApplicationLibrary},
+            {"FailedViewWithoutPowerShell", FailedViewWithoutPowerShell},
+            {"ReadyViewWithTheCollectorStandIn", ReadyViewWithTheCollectorStandIn},
+            {"InstallerLanguageIsChosenAndSaved", InstallerLanguageIsChosenAndSaved},
+            {"DarkAppsModeGivesADarkTitleBarAndTheDarkTheme",
+             DarkAppsModeGivesADarkTitleBarAndTheDarkTheme},
+            {"FooterLinkReachesShellExecute", FooterLinkReachesShellExecute},
+            {"InstallerInstallsStartsInItsLanguageAndUninstallsCleanly",
+             InstallerInstallsStartsInItsLanguageAndUninstallsCleanly},
+        },
+        2, argv);
+}
