@@ -30,17 +30,16 @@ TEST(DurableFile, ReplacesOrCreatesOnlyNewFilesAsAsked) {
     writeFileDurably(file, "second");
     EXPECT_EQ(contents(file), "second");
 
-    writeFileDurably(dir / "new", "made", FileCreation::exclusive);
+    writeNewFileDurably(dir / "new", "made");
     EXPECT_EQ(contents(dir / "new"), "made");
-    EXPECT_THROW(writeFileDurably(file, "third", FileCreation::exclusive), std::system_error);
+    EXPECT_THROW(writeNewFileDurably(file, "third"), std::system_error);
     EXPECT_EQ(contents(file), "second");
 
     // A planted link, even one that points nowhere yet, is neither followed nor replaced.
     fs::create_symlink(file, dir / "link");
     fs::create_symlink(dir / "nowhere", dir / "dangling");
-    EXPECT_THROW(writeFileDurably(dir / "link", "x", FileCreation::exclusive), std::system_error);
-    EXPECT_THROW(writeFileDurably(dir / "dangling", "x", FileCreation::exclusive),
-                 std::system_error);
+    EXPECT_THROW(writeNewFileDurably(dir / "link", "x"), std::system_error);
+    EXPECT_THROW(writeNewFileDurably(dir / "dangling", "x"), std::system_error);
     EXPECT_EQ(contents(file), "second");
     EXPECT_FALSE(fs::exists(dir / "nowhere"));
 }

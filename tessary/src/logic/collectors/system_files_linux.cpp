@@ -1,6 +1,6 @@
 #include "logic/collectors/proc_text.h"
 #include "logic/collectors/system_files.h"
-#include "platform/file_descriptor.h"
+#include "platform/file_descriptor_posix.h"
 
 #include <algorithm>
 #include <cerrno>

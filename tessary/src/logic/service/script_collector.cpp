@@ -42,8 +42,7 @@ RunFiles prepare(const CollectorDescriptor& collector) {
                       folder->errorString());
     RunFiles files{folder, folder->filePath(collector.scriptName),
                    folder->filePath(collector.outputName)};
-    writeFileDurably(QDir::toNativeSeparators(files.script).toStdU16String(), collector.script,
-                     FileCreation::exclusive);
+    writeNewFileDurably(QDir::toNativeSeparators(files.script).toStdU16String(), collector.script);
     return files;
 }
 

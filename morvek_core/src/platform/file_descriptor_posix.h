@@ -3,7 +3,7 @@
 #include <unistd.h>
 #include <utility>
 
-// Owns a POSIX file descriptor and closes it on every path.
+// An open file descriptor, closed when it goes out of scope.
 class FileDescriptor {
 public:
     explicit FileDescriptor(int fd)
