@@ -28,7 +28,7 @@ public:
 };
 
 // Gives the fake collector the fixtures by name.
-class Collector : public FakeCollector {
+class FixtureCollector : public FakeCollector {
     Q_OBJECT
 
 public:
@@ -45,7 +45,7 @@ class Setup : public QObject {
 
 public Q_SLOTS:
     void qmlEngineAvailable(QQmlEngine* engine) {
-        _collector = std::make_unique<Collector>();
+        _collector = std::make_unique<FixtureCollector>();
         _frame =
             std::make_unique<MorvekScope>(
                 MorvekScope::Overrides{
@@ -76,7 +76,7 @@ public Q_SLOTS:
 private:
     QStringList _openedUrls;
     Clipboard _clipboard;
-    std::unique_ptr<Collector> _collector;
+    std::unique_ptr<FixtureCollector> _collector;
     std::unique_ptr<MorvekScope> _frame;
     std::unique_ptr<TessaryScope> _scope;
 };
