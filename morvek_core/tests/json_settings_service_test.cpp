@@ -10,29 +10,32 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <functional>
+#include <future>
 #include <random>
 #include <stdexcept>
 #include <system_error>
 #include <thread>
 
 #if defined(Q_OS_UNIX)
-#include <fcntl.h>
-#include <future>
 #include <sys/stat.h>
-#include <unistd.h>
 #endif
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
 // Reaches the private file replacement, whose fallback a test cannot provoke through the file
-// system without privileges.
+// system without privileges, and the store's rename, which a test holds up.
 struct JsonSettingsServiceTestAccess {
     static void replaceFile(const std::filesystem::path& from, const std::filesystem::path& to,
                             JsonSettingsService::RenameFile rename) {
         JsonSettingsService::_replaceFile(from, to, rename);
+    }
+    static void setRename(JsonSettingsService& store, JsonSettingsService::RenameFile rename) {
+        store._rename = rename;
     }
 };
 
@@ -68,7 +71,11 @@ public:
     SettingsFolder() { EXPECT_TRUE(_dir.isValid()); }
     QString path() const { return _dir.path(); }
     QString file() const { return _dir.filePath(u"settings.json"_s); }
-    QString temporaryFile() const { return _dir.filePath(u"settings.json.tmp"_s); }
+    // The temporary files of writes, each named after the settings file.
+    QStringList temporaryFiles() const {
+        return QDir(_dir.path())
+            .entryList({u"settings.json.*.tmp"_s}, QDir::AllEntries | QDir::System);
+    }
 
 private:
     QTemporaryDir _dir;
@@ -88,7 +95,7 @@ TEST(JsonSettingsService, CreatesTheFolderAndWritesTheFirstSettingOnTheFirstWrit
     EXPECT_EQ(store.getString(u"themeMode"_s), u"dark"_s);
     ASSERT_NO_THROW(awaitWrite(write));
     EXPECT_EQ(readFile(file), "{\n  \"themeMode\": \"dark\"\n}");
-    EXPECT_FALSE(QFile::exists(file + u".tmp"_s));
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{u"settings.json"_s});
 
     EXPECT_EQ(JsonSettingsService(folder).getString(u"themeMode"_s), u"dark"_s);
 }
@@ -105,6 +112,19 @@ TEST(JsonSettingsService, StartsEmptyFromAFileThatIsNotAJsonObjectAndReplacesItO
         {"empty", ""},
         {"invalid UTF-8 in a string", "{\"themeMode\": \"dark\xC3\"}"},
         {"invalid UTF-8 outside strings", "\xFF{\"themeMode\": \"dark\"}"},
+        // Numbers and escapes beyond the JSON reader are kept as text, but only in valid JSON.
+        {"cut short after a large number", R"({"themeMode": "dark", "n": 1e400)"},
+        {"trailing comma", R"({"themeMode": "dark", "n": 1e400,})"},
+        {"leading zero", R"({"themeMode": "dark", "n": 1e400, "m": 01})"},
+        {"escape that JSON lacks", R"({"themeMode": "dark", "n": 1e400, "s": "\x41"})"},
+        {"tab inside a string", "{\"themeMode\": \"dark\", \"n\": 1e400, \"s\": \"a\tb\"}"},
+        {"overlong UTF-8", "{\"themeMode\": \"dark\", \"n\": 1e400, \"s\": \"\xC0\xAF\"}"},
+        {"UTF-8 of a surrogate",
+         "{\"themeMode\": \"dark\", \"n\": 1e400, \"s\": \"\xED\xA0\x80\"}"},
+        // Read whole, it would crash the next write, whose JSON writer recurses per level.
+        {"nesting deeper than 512 levels", R"({"themeMode": "dark", "deep": )" +
+                                               QByteArray(100000, '[') + QByteArray(100000, ']') +
+                                               "}"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -150,6 +170,28 @@ TEST(JsonSettingsService, KeepsUnknownMembersAndValuesOfOtherTypesInPlace) {
     EXPECT_EQ(written.begin().key(), "themeMode");
     EXPECT_EQ(written["themeMode"], "dark");
     EXPECT_EQ(store.getString(u"themeMode"_s), u"dark"_s);
+}
+
+TEST(JsonSettingsService, KeepsMembersThatAreValidJsonBeyondWhatTheReaderHolds) {
+    SettingsFolder folder;
+    // A number too large for a double and lone surrogate escapes, in values and in a name.
+    writeFile(folder.file(), R"({"themeMode": "dark", "huge": 1e400, "lone": "\ud800",)"
+                             R"( "\udc00": [1e999, {"a": -0.0e-9999}], "locale": "fr"})");
+
+    JsonSettingsService store(folder.path());
+    EXPECT_EQ(store.getString(u"themeMode"_s), u"dark"_s);
+    EXPECT_EQ(store.getString(u"locale"_s), u"fr"_s);
+    EXPECT_EQ(store.getString(u"lone"_s), std::nullopt);
+
+    ASSERT_NO_THROW(awaitWrite(store.setString(u"locale"_s, u"de"_s)));
+    EXPECT_EQ(readFile(folder.file()), R"({
+  "themeMode": "dark",
+  "huge": 1e400,
+  "lone": "\ud800",
+  "\udc00": [1e999, {"a": -0.0e-9999}],
+  "locale": "de"
+})");
+    EXPECT_EQ(JsonSettingsService(folder.path()).getString(u"locale"_s), u"de"_s);
 }
 
 TEST(JsonSettingsService, WritesNonAsciiAsItIsAndEscapesOnlyWhatJsonRequires) {
@@ -229,47 +271,76 @@ TEST(JsonSettingsService, AFailedWriteKeepsTheValueAndTheNextWriteStillRuns) {
     JsonSettingsService store(folder.path());
     ASSERT_NO_THROW(awaitWrite(store.setString(u"themeMode"_s, u"dark"_s)));
 
-    // A folder where the temporary file goes: its write fails whatever the user's rights.
-    ASSERT_TRUE(QDir(folder.path()).mkdir(u"settings.json.tmp"_s));
-    EXPECT_THROW(awaitWrite(store.setString(u"locale"_s, u"de"_s)), std::system_error);
+    // A folder in the settings file's place: neither the rename nor the copy can replace it,
+    // whatever the user's rights.
+    ASSERT_TRUE(QFile::remove(folder.file()));
+    ASSERT_TRUE(QDir(folder.path()).mkdir(u"settings.json"_s));
+    EXPECT_THROW(awaitWrite(store.setString(u"locale"_s, u"de"_s)),
+                 std::filesystem::filesystem_error);
     EXPECT_EQ(store.getString(u"locale"_s), u"de"_s);
-    EXPECT_EQ(readFile(folder.file()), "{\n  \"themeMode\": \"dark\"\n}");
+    EXPECT_EQ(folder.temporaryFiles(), QStringList()); // a failed write leaves nothing behind
 
-    ASSERT_TRUE(QDir(folder.temporaryFile()).removeRecursively());
+    ASSERT_TRUE(QDir(folder.file()).removeRecursively());
     ASSERT_NO_THROW(awaitWrite(store.setString(u"themeMode"_s, u"light"_s)));
     EXPECT_EQ(readFile(folder.file()), "{\n  \"themeMode\": \"light\",\n  \"locale\": \"de\"\n}");
 }
 
-#if defined(Q_OS_UNIX)
+// Released by the test; a rename that waits for it shows whether setString waited for the write.
+std::shared_future<void> renameRelease;
+std::atomic<bool> renameGaveUp = false;
+
+void heldRename(const std::filesystem::path& from, const std::filesystem::path& to) {
+    renameGaveUp = renameRelease.wait_for(5s) == std::future_status::timeout;
+    std::filesystem::rename(from, to);
+}
+
 TEST(JsonSettingsService, WritesOffTheCallingThread) {
     SettingsFolder folder;
     JsonSettingsService store(folder.path());
-    // Opening a FIFO for writing blocks until a reader opens it. Had setString written on its
-    // own thread, it would only return once the reader below had given up waiting for it.
-    const QByteArray fifo = QFile::encodeName(folder.temporaryFile());
-    ASSERT_EQ(::mkfifo(fifo.constData(), 0600), 0);
+    std::promise<void> release;
+    renameRelease = release.get_future().share();
+    JsonSettingsServiceTestAccess::setRename(store, &heldRename);
 
-    std::promise<void> returned;
-    bool gaveUp = false;
-    QByteArray received;
-    std::thread reader([&, signal = returned.get_future()] {
-        gaveUp = signal.wait_for(5s) == std::future_status::timeout;
-        const int fd = ::open(fifo.constData(), O_RDONLY | O_CLOEXEC);
-        char buffer[4096];
-        for (ssize_t n; fd >= 0 && (n = ::read(fd, buffer, sizeof buffer)) > 0;)
-            received.append(buffer, n);
-        if (fd >= 0)
-            ::close(fd);
-    });
+    // Had setString written on its own thread, it would only return once the rename had given
+    // up waiting for the release below.
     QFuture<void> write = store.setString(u"themeMode"_s, u"dark"_s);
-    returned.set_value();
-    reader.join();
+    EXPECT_FALSE(write.isFinished());
+    release.set_value();
+    ASSERT_NO_THROW(awaitWrite(write));
+    EXPECT_FALSE(renameGaveUp);
+    EXPECT_EQ(readFile(folder.file()), "{\n  \"themeMode\": \"dark\"\n}");
+}
 
-    EXPECT_FALSE(gaveUp);
-    EXPECT_EQ(received, "{\n  \"themeMode\": \"dark\"\n}");
-    // A FIFO cannot be flushed to a disk: the write fails rather than report a file in place.
-    EXPECT_THROW(awaitWrite(write), std::system_error);
-    EXPECT_FALSE(QFile::exists(folder.file()));
+#if defined(Q_OS_UNIX)
+// A settings file that is not a regular file is neither waited for nor read; the next write puts
+// a file in its place, and what it pointed to stays as it was.
+TEST(JsonSettingsService, StartsEmptyAtOnceFromASettingsFileThatIsNotARegularFile) {
+    const struct {
+        const char* name;
+        std::function<void(const QString& file)> make;
+    } cases[] = {
+        {"FIFO without a writer",
+         [](const QString& file) {
+             ASSERT_EQ(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+         }},
+        {"link to /dev/zero",
+         [](const QString& file) { ASSERT_TRUE(QFile::link(u"/dev/zero"_s, file)); }},
+        {"larger than 1 MiB",
+         [](const QString& file) {
+             writeFile(file,
+                       R"({"themeMode": "dark", "pad": ")" + QByteArray(1024 * 1024, 'x') + "\"}");
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SettingsFolder folder;
+        c.make(folder.file());
+
+        JsonSettingsService store(folder.path());
+        EXPECT_EQ(store.getString(u"themeMode"_s), std::nullopt);
+        ASSERT_NO_THROW(awaitWrite(store.setString(u"locale"_s, u"en"_s)));
+        EXPECT_EQ(readFile(folder.file()), "{\n  \"locale\": \"en\"\n}");
+    }
 }
 #endif
 
@@ -279,22 +350,22 @@ TEST(JsonSettingsService, CopiesOverTheSettingsFileWhenTheRenameIsRefused) {
         throw std::filesystem::filesystem_error("rename refused", from, to,
                                                 std::make_error_code(std::errc::permission_denied));
     };
+    const QString temporary = folder.file() + u".0123456789abcdef.tmp"_s;
     writeFile(folder.file(), "{\n  \"themeMode\": \"light\"\n}");
-    writeFile(folder.temporaryFile(), "{\n  \"themeMode\": \"dark\"\n}");
+    writeFile(temporary, "{\n  \"themeMode\": \"dark\"\n}");
 
-    JsonSettingsServiceTestAccess::replaceFile(toPath(folder.temporaryFile()),
-                                               toPath(folder.file()), refuse);
+    JsonSettingsServiceTestAccess::replaceFile(toPath(temporary), toPath(folder.file()), refuse);
     EXPECT_EQ(readFile(folder.file()), "{\n  \"themeMode\": \"dark\"\n}");
-    EXPECT_FALSE(QFile::exists(folder.temporaryFile()));
+    EXPECT_FALSE(QFile::exists(temporary));
 
     // When the copy fails too, its error is the write's and the temporary file stays.
     const QString blocked = folder.path() + u"/blocked"_s;
     ASSERT_TRUE(QDir(folder.path()).mkdir(u"blocked"_s));
-    writeFile(folder.temporaryFile(), "{}");
-    EXPECT_THROW(JsonSettingsServiceTestAccess::replaceFile(toPath(folder.temporaryFile()),
-                                                            toPath(blocked), refuse),
-                 std::filesystem::filesystem_error);
-    EXPECT_EQ(readFile(folder.temporaryFile()), "{}");
+    writeFile(temporary, "{}");
+    EXPECT_THROW(
+        JsonSettingsServiceTestAccess::replaceFile(toPath(temporary), toPath(blocked), refuse),
+        std::filesystem::filesystem_error);
+    EXPECT_EQ(readFile(temporary), "{}");
 }
 
 TEST(JsonSettingsService, DestroyingTheStoreWaitsForTheWritesInFlight) {
@@ -306,7 +377,7 @@ TEST(JsonSettingsService, DestroyingTheStoreWaitsForTheWritesInFlight) {
     }
     const auto written = nlohmann::ordered_json::parse(readFile(folder.file()).toStdString());
     EXPECT_EQ(written["payload"], std::string(19000, 'x'));
-    EXPECT_FALSE(QFile::exists(folder.temporaryFile()));
+    EXPECT_EQ(folder.temporaryFiles(), QStringList());
 }
 
 // Kills a process that writes settings without pause at random moments: the settings file is
@@ -329,8 +400,11 @@ TEST(JsonSettingsService, AKilledWriterNeverLeavesAPartialSettingsFile) {
         writer.kill();
         ASSERT_TRUE(writer.waitForFinished());
 
-        if (QFile::exists(folder.temporaryFile()))
+        // A killed write leaves its temporary file; the next run starts without it.
+        for (const QString& left : folder.temporaryFiles()) {
             ++runsCutMidWrite;
+            QFile::remove(folder.path() + u'/' + left);
+        }
         if (!QFile::exists(folder.file()))
             continue;
         ++runsWithFile;
@@ -347,6 +421,38 @@ TEST(JsonSettingsService, AKilledWriterNeverLeavesAPartialSettingsFile) {
     // checks above checked something.
     EXPECT_GT(runsWithFile, runs / 2);
     EXPECT_GT(runsCutMidWrite, 0);
+}
+
+// Two processes write without pause while this one reads: every read finds a whole settings
+// file, never one that the other writer has truncated or not yet finished.
+TEST(JsonSettingsService, TwoWritingProcessesNeverShowAReaderAPartialFile) {
+    SettingsFolder folder;
+    QProcess writers[2];
+    for (QProcess& writer : writers) {
+        writer.start(QString::fromUtf8(MORVEK_SETTINGS_WRITER), {folder.path()});
+        ASSERT_TRUE(writer.waitForStarted()) << writer.errorString().toStdString();
+    }
+    int reads = 0;
+    const auto end = std::chrono::steady_clock::now() + 3s;
+    while (std::chrono::steady_clock::now() < end) {
+        QFile file(folder.file());
+        if (!file.open(QIODevice::ReadOnly))
+            continue; // before the first write
+        const QByteArray bytes = file.readAll();
+        const auto parsed = nlohmann::ordered_json::parse(bytes.toStdString(), nullptr, false);
+        ASSERT_TRUE(parsed.is_object()) << "read " << reads << " found " << bytes.size()
+                                        << " bytes: " << bytes.left(200).toStdString();
+        ++reads;
+    }
+    for (QProcess& writer : writers) {
+        // Still writing at the end (a write that failed would have ended it): the reads
+        // overlapped both writers all along.
+        EXPECT_FALSE(writer.waitForFinished(0)) << writer.readAllStandardError().toStdString();
+        writer.kill();
+        writer.waitForFinished();
+    }
+    RecordProperty("reads", reads);
+    EXPECT_GT(reads, 100);
 }
 
 } // namespace

@@ -14,7 +14,8 @@ TEST(ToolkitStrings, EveryLanguageHasItsOwnTexts) {
     std::set<QString> closeTexts;
     for (const MorvekLocale locale : allMorvekLocales) {
         const ToolkitStrings& s = toolkitStringsFor(locale);
-        for (const QString& text : {s.moreOptions, s.viewLicenses, s.close, s.licenses, s.back}) {
+        for (const QString& text :
+             {s.moreOptions, s.viewLicenses, s.close, s.licenses, s.back, s.settingsNotSaved}) {
             EXPECT_FALSE(text.isEmpty()) << localeCode(locale).toStdString();
             EXPECT_EQ(text.trimmed(), text);
         }

@@ -6,26 +6,56 @@
 #include "locale/locale_sources.h"
 #include "locale/morvek_locale.h"
 #include "logic/service/tessary_service.h"
+#include "platform/bounded_read.h"
 #include "report/plain_text_report.h"
 #include "services/settings/json_settings_service.h"
 #include "services/settings/settings_directory.h"
 #include "services/settings/settings_keys.h"
+#include "standard_streams.h"
+#include "visible_text.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
+#include <cerrno>
 #include <cstdio>
 #include <exception>
+#include <filesystem>
+#include <system_error>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-enum ExitStatus { success = 0, loadFailed = 1, usageError = 2 };
+enum ExitStatus { success = 0, failed = 1, usageError = 2 };
+
+// A collector output is a few kilobytes; anything near this is not one, and is refused before it
+// is read whole.
+constexpr std::size_t collectorOutputLimit = 4 * 1024 * 1024;
 
 void write(std::FILE* stream, const QString& text) {
     const QByteArray bytes = text.toUtf8();
     std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
+}
+
+// Writes `text` to standard output and flushes it. A write that fails, now or at the flush (a
+// full disk, a closed or broken pipe), is the command's failure: it is reported in one line and
+// the status is 1, never success.
+int print(const QString& text) {
+    const QByteArray bytes = text.toUtf8();
+    errno = 0;
+    int error = 0;
+    if (std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stdout) !=
+        static_cast<std::size_t>(bytes.size()))
+        error = errno;
+    else if (std::fflush(stdout) != 0)
+        error = errno;
+    else if (!std::ferror(stdout))
+        return success;
+    const std::string reason = std::generic_category().message(error != 0 ? error : EIO);
+    write(stderr, QCoreApplication::applicationName() + u": cannot write the report: "_s +
+                      QString::fromStdString(reason) + u'\n');
+    return failed;
 }
 
 int usage(const QString& problem) {
@@ -47,10 +77,32 @@ std::optional<QString> savedLocale() {
                                            SettingsKeys::locale);
 }
 
+// The option, else MORVEK_LOCALE, else the saved language, else the system's, else English. The
+// settings are read only when the option and MORVEK_LOCALE decide nothing: a command run with a
+// language never opens them.
+MorvekLocale reportLanguage(const std::optional<QString>& chosen) {
+    const LocaleSources sources = LocaleSources::system();
+    LocaleCandidates candidates{.argument = chosen, .environment = sources.environment()};
+    if (!firstRecognisedLocale({candidates.argument, candidates.environment})) {
+        candidates.saved = savedLocale();
+        candidates.system = sources.systemLocale();
+    }
+    return resolveLocale(candidates);
+}
+
+// A saved collector output, "-" for standard input; a path must name a regular file.
+QString readInput(const QString& path) {
+    const std::string bytes =
+        path == u"-"_s
+            ? readStandardInput(collectorOutputLimit)
+            : readRegularFile(std::filesystem::path(path.toStdU16String()), collectorOutputLimit);
+    return decodeCollectorOutput(QByteArray::fromStdString(bytes));
+}
+
 // The collector output: from a saved file, or from running this platform's collector.
 QString collectorOutput(const QCommandLineParser& parser, const QCommandLineOption& input) {
     if (parser.isSet(input))
-        return readCollectorOutput(parser.value(input));
+        return readInput(parser.value(input));
     return awaitFuture(TessaryService().collect()).result();
 }
 
@@ -67,7 +119,9 @@ int runReportCommand(const QStringList& arguments) {
         u"locale"_s, u"The language of the report, one of: "_s + supportedCodes() + u"."_s,
         u"code"_s);
     const QCommandLineOption input(
-        u"input"_s, u"Reads a saved collector output instead of running the collector."_s,
+        u"input"_s,
+        u"Reads a saved collector output (\"-\" for standard input) instead of running the "
+        "collector."_s,
         u"file"_s);
     const QCommandLineOption json(u"json"_s,
                                   u"Prints the collector output that was read, not the report."_s);
@@ -75,15 +129,11 @@ int runReportCommand(const QStringList& arguments) {
 
     if (!parser.parse(arguments))
         return usage(parser.errorText());
-    if (parser.isSet(u"help"_s)) {
-        write(stdout, parser.helpText());
-        return success;
-    }
-    if (parser.isSet(u"version"_s)) {
-        write(stdout, QCoreApplication::applicationName() + u' ' +
-                          QCoreApplication::applicationVersion() + u'\n');
-        return success;
-    }
+    if (parser.isSet(u"help"_s))
+        return print(parser.helpText());
+    if (parser.isSet(u"version"_s))
+        return print(QCoreApplication::applicationName() + u' ' +
+                     QCoreApplication::applicationVersion() + u'\n');
     if (!parser.positionalArguments().isEmpty())
         return usage(u"unexpected argument \""_s + parser.positionalArguments().constFirst() +
                      u"\""_s);
@@ -95,19 +145,15 @@ int runReportCommand(const QStringList& arguments) {
     try {
         const QString text = collectorOutput(parser, input);
         if (parser.isSet(json)) {
-            write(stdout, text.endsWith(u'\n') ? text : text + u'\n');
-            return success;
+            // To a file or a pipe, the text goes out as it was read.
+            const QString shown = standardOutputIsTerminal() ? visibleJson(text) : text;
+            return print(shown.endsWith(u'\n') ? shown : shown + u'\n');
         }
-        const LocaleSources sources = LocaleSources::system();
-        const MorvekLocale language = resolveLocale({.argument = chosen,
-                                                     .environment = sources.environment(),
-                                                     .saved = savedLocale(),
-                                                     .system = sources.systemLocale()});
-        write(stdout,
-              Report::plainTextReport(parseCollectorOutput(text), appStringsFor(language)) + u'\n');
-        return success;
+        const Tessary inventory = withVisibleText(parseCollectorOutput(text));
+        return print(Report::plainTextReport(inventory, appStringsFor(reportLanguage(chosen))) +
+                     u'\n');
     } catch (const std::exception& error) {
         write(stderr, QString::fromUtf8(error.what()) + u'\n');
-        return loadFailed;
+        return failed;
     }
 }

@@ -7,3 +7,12 @@
 // before returning, so that a file that is executed or renamed next is complete even after a
 // power loss. Throws std::system_error carrying the operating system's reason.
 void writeFileDurably(const std::filesystem::path& path, std::string_view bytes);
+
+// Writes `bytes` to a new file at `path` like writeFileDurably, but only when nothing stands at
+// `path` yet: an existing file, or a link planted there, is never opened. On a failure after the
+// file was created, the file is removed again.
+void writeNewFileDurably(const std::filesystem::path& path, std::string_view bytes);
+
+// Flushes the folder's list of names to the disk, so that a file renamed into it stays renamed
+// after a power loss. Best effort: a file system that cannot flush a folder leaves it as it is.
+void syncFolder(const std::filesystem::path& folder);

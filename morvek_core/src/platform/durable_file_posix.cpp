@@ -1,4 +1,5 @@
 #include "platform/durable_file.h"
+#include "platform/file_descriptor_posix.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -14,31 +15,8 @@ namespace {
                             "could not write \"" + path.string() + "\"");
 }
 
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd)
-        : _fd(fd) {}
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    ~FileDescriptor() {
-        if (_fd >= 0)
-            ::close(_fd);
-    }
-
-    int get() const { return _fd; }
-    // Closes now, so that an error of the close itself (a late write failure) is not lost.
-    int close() { return ::close(std::exchange(_fd, -1)); }
-
-private:
-    int _fd;
-};
-
-} // namespace
-
-void writeFileDurably(const std::filesystem::path& path, std::string_view bytes) {
-    FileDescriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
-    if (file.get() < 0)
-        fail(errno, path);
+// Writes all of `bytes` to the open file, flushes them to the disk and closes it.
+void writeAndSync(FileDescriptor& file, std::string_view bytes, const std::filesystem::path& path) {
     while (!bytes.empty()) {
         const ssize_t written = ::write(file.get(), bytes.data(), bytes.size());
         if (written < 0 && errno == EINTR)
@@ -49,4 +27,32 @@ void writeFileDurably(const std::filesystem::path& path, std::string_view bytes)
     }
     if (::fsync(file.get()) != 0 || file.close() != 0)
         fail(errno, path);
+}
+
+} // namespace
+
+void writeFileDurably(const std::filesystem::path& path, std::string_view bytes) {
+    FileDescriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+    if (file.get() < 0)
+        fail(errno, path);
+    writeAndSync(file, bytes, path);
+}
+
+void writeNewFileDurably(const std::filesystem::path& path, std::string_view bytes) {
+    FileDescriptor file(
+        ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+    if (file.get() < 0)
+        fail(errno, path);
+    try {
+        writeAndSync(file, bytes, path);
+    } catch (...) {
+        ::unlink(path.c_str());
+        throw;
+    }
+}
+
+void syncFolder(const std::filesystem::path& folder) {
+    FileDescriptor directory(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (directory.get() >= 0)
+        ::fsync(directory.get());
 }

@@ -1,4 +1,5 @@
 #include "platform/durable_file.h"
+#include "platform/file_handle_windows.h"
 
 #include <algorithm>
 #include <string>
@@ -13,32 +14,8 @@ namespace {
                             "could not write \"" + path.string() + "\"");
 }
 
-class FileHandle {
-public:
-    explicit FileHandle(HANDLE handle)
-        : _handle(handle) {}
-    FileHandle(const FileHandle&) = delete;
-    FileHandle& operator=(const FileHandle&) = delete;
-    ~FileHandle() {
-        if (_handle != INVALID_HANDLE_VALUE)
-            ::CloseHandle(_handle);
-    }
-
-    HANDLE get() const { return _handle; }
-    // Closes now, so that an error of the close itself is not lost.
-    bool close() { return ::CloseHandle(std::exchange(_handle, INVALID_HANDLE_VALUE)) != 0; }
-
-private:
-    HANDLE _handle;
-};
-
-} // namespace
-
-void writeFileDurably(const std::filesystem::path& path, std::string_view bytes) {
-    FileHandle file(::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                  FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (file.get() == INVALID_HANDLE_VALUE)
-        fail(path);
+// Writes all of `bytes` to the open file, flushes them to the disk and closes it.
+void writeAndFlush(FileHandle& file, std::string_view bytes, const std::filesystem::path& path) {
     while (!bytes.empty()) {
         const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1u << 30));
         DWORD written = 0;
@@ -49,3 +26,33 @@ void writeFileDurably(const std::filesystem::path& path, std::string_view bytes)
     if (!::FlushFileBuffers(file.get()) || !file.close())
         fail(path);
 }
+
+HANDLE create(const std::filesystem::path& path, DWORD disposition) {
+    const HANDLE file = ::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, disposition,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        fail(path);
+    return file;
+}
+
+} // namespace
+
+void writeFileDurably(const std::filesystem::path& path, std::string_view bytes) {
+    FileHandle file(create(path, CREATE_ALWAYS));
+    writeAndFlush(file, bytes, path);
+}
+
+void writeNewFileDurably(const std::filesystem::path& path, std::string_view bytes) {
+    // CREATE_NEW fails on any existing name, a link included.
+    FileHandle file(create(path, CREATE_NEW));
+    try {
+        writeAndFlush(file, bytes, path);
+    } catch (...) {
+        file.close();
+        ::DeleteFileW(path.c_str());
+        throw;
+    }
+}
+
+// NTFS journals its folder changes; a folder cannot be flushed without administrator rights.
+void syncFolder(const std::filesystem::path&) {}

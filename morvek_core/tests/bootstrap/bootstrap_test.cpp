@@ -4,10 +4,12 @@
 #include "test_frame.h"
 #include "ui/app/morvek_bootstrap.h"
 
+#include <QFile>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <gtest/gtest.h>
@@ -79,6 +81,29 @@ TEST_F(BootstrapTest, StartsWhenTheWindowManagerFails) {
     EXPECT_NO_THROW(MorvekBootstrap::run(spec, context(&plugins), {u"QtQuick"_s, u"Item"_s}));
     EXPECT_TRUE(appRoot());
     EXPECT_NE(view.title(), u"Tessary"_s); // the window keeps what the host gave it
+}
+
+TEST_F(BootstrapTest, RunsWithSettingsForThisRunOnlyWhenTheirFolderCannotBeMade) {
+    const QString occupied = data.filePath(u"occupied"_s);
+    QFile file(occupied);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    qputenv("MORVEK_DATA_DIR", occupied.toUtf8()); // the folder would be inside a file
+
+    MorvekBootstrap::run(spec, context(nullptr), {u"Morvek.Core"_s, u"MorvekShell"_s});
+    ASSERT_TRUE(appRoot());
+    const SettingsService& settings = MorvekScope::root()->settingsServiceProvider();
+    const QString reason = u"Not a directory ("_s + occupied + u"/tessary)"_s;
+    EXPECT_EQ(settings.unsavedReason(), reason);
+    EXPECT_EQ(settings.getString(u"locale"_s), u"de"_s); // stored, for this run
+
+    // The shell says so once, in the interface language, instead of a blank window.
+    auto* snackbar = appRoot()->findChild<QQuickItem*>(u"snackbar"_s);
+    ASSERT_TRUE(snackbar);
+    EXPECT_EQ(snackbar->property("text").toString(),
+              u"Einstellungen können nicht gespeichert werden: "_s + reason);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return snackbar->opacity() == 1.0; }, 2000));
+    EXPECT_EQ(file.size(), 0);
 }
 
 } // namespace

@@ -1,14 +1,19 @@
 #include "services/settings/json_settings_service.h"
 
+#include "platform/bounded_read.h"
 #include "platform/durable_file.h"
+#include "services/settings/settings_document.h"
 
 #include <QDir>
-#include <QFile>
 #include <QPromise>
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
+#include <cstdio>
 #include <exception>
+#include <functional>
+#include <random>
 #include <string>
 #include <utility>
 
@@ -24,12 +29,9 @@ std::filesystem::path toPath(const QString& text) {
     return std::filesystem::path(text.toStdU16String());
 }
 
-// The file format: two-space indentation, members in map order, non-ASCII characters as they
-// are. Text that is not valid UTF-8 cannot get into the map, but should it ever, a replacement
-// character is better than a write that throws.
-std::string serialise(const nlohmann::ordered_json& values) {
-    return values.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
-}
+// A settings file holds a handful of short texts; a file far larger than that is not one, and is
+// not read into memory.
+constexpr std::size_t settingsFileLimit = 1024 * 1024;
 
 void renameFile(const std::filesystem::path& from, const std::filesystem::path& to) {
     // Replaces an existing file on every platform (MoveFileExW with MOVEFILE_REPLACE_EXISTING on
@@ -41,25 +43,50 @@ QString settingsFileIn(const QString& directory) {
     return directory + QDir::separator() + u"settings.json"_s;
 }
 
-// The settings file's object; an empty one when the file is missing or cannot be read as a JSON
-// object. The parser rejects text that is not valid UTF-8 as well as text that is not JSON;
-// either way the file stays as it is until the next write replaces it.
-nlohmann::ordered_json loadObject(const QString& file) {
-    QFile input(file);
-    if (!input.open(QIODevice::ReadOnly))
-        return nlohmann::ordered_json::object();
-    const QByteArray bytes = input.readAll();
-    if (input.error() != QFileDevice::NoError)
-        return nlohmann::ordered_json::object();
-    auto parsed = nlohmann::ordered_json::parse(bytes.cbegin(), bytes.cend(), nullptr, false);
-    return parsed.is_object() ? parsed : nlohmann::ordered_json::object();
+// The settings file's members; none when the file is missing, is not a regular file (a FIFO is
+// not waited for, a device not read), is too large, or cannot be read as a JSON object. Either
+// way the file stays as it is until the next write replaces it.
+SettingsDocument loadDocument(const QString& file) {
+    try {
+        return SettingsDocument::parse(readRegularFile(toPath(file), settingsFileLimit))
+            .value_or(SettingsDocument());
+    } catch (const BoundedReadError&) {
+        return {};
+    }
 }
 
-std::optional<QString> textMember(const nlohmann::ordered_json& values, const QString& key) {
-    const auto found = values.find(key.toStdString());
-    if (found == values.end() || !found->is_string())
-        return std::nullopt;
-    return QString::fromStdString(found->get_ref<const std::string&>());
+std::optional<QString> textMember(const SettingsDocument& values, const QString& key) {
+    const std::optional<std::string> text = values.text(key.toStdString());
+    return text ? std::optional(QString::fromStdString(*text)) : std::nullopt;
+}
+
+// A name in the settings file's folder that no other write, of this program or another copy of
+// it, uses: "settings.json.<16 hex digits>.tmp".
+std::filesystem::path temporaryFileFor(const std::filesystem::path& file) {
+    static thread_local std::mt19937_64 random(std::random_device{}());
+    char suffix[17];
+    std::snprintf(suffix, sizeof suffix, "%016llx", static_cast<unsigned long long>(random()));
+    std::filesystem::path temporary = file;
+    temporary += std::string(".") + suffix + ".tmp";
+    return temporary;
+}
+
+// Puts the text in place of the settings file through a temporary file of this write's own. Two
+// writers never share one: a fixed name would let one truncate the file that the other is about
+// to rename into place.
+void writeSettingsFile(const std::filesystem::path& file, const std::string& text,
+                       const std::function<void(const std::filesystem::path&,
+                                                const std::filesystem::path&)>& replace) {
+    const std::filesystem::path temporary = temporaryFileFor(file);
+    writeNewFileDurably(temporary, text);
+    try {
+        replace(temporary, file);
+    } catch (...) {
+        std::error_code ignored;
+        std::filesystem::remove(temporary, ignored);
+        throw;
+    }
+    syncFolder(file.parent_path());
 }
 
 // The failure of an earlier write belongs to that write's caller, not to the next one.
@@ -74,7 +101,8 @@ void awaitQuietly(QFuture<void> write) {
 
 JsonSettingsService::JsonSettingsService(const QString& directory)
     : _file(_join(directory))
-    , _values(std::make_unique<Json>(Json{nlohmann::ordered_json::object()})) {
+    , _values(std::make_unique<SettingsDocument>())
+    , _rename(&renameFile) {
     _pool.setMaxThreadCount(1);
     _loadSync();
 }
@@ -85,7 +113,7 @@ JsonSettingsService::~JsonSettingsService() {
 
 template <>
 std::optional<QString> JsonSettingsService::_get<QString>(const QString& key) const {
-    return textMember(_values->value, key);
+    return textMember(*_values, key);
 }
 
 std::optional<QString> JsonSettingsService::getString(const QString& key) const {
@@ -102,36 +130,36 @@ QString JsonSettingsService::_join(const QString& directory) {
 }
 
 void JsonSettingsService::_loadSync() {
-    _values->value = loadObject(_file);
+    *_values = loadDocument(_file);
 }
 
 std::optional<QString> JsonSettingsService::peekString(const QString& directory,
                                                        const QString& key) {
-    return textMember(loadObject(settingsFileIn(directory)), key);
+    return textMember(loadDocument(settingsFileIn(directory)), key);
 }
 
 QFuture<void> JsonSettingsService::_set(const QString& key, Json value) {
-    _values->value[key.toStdString()] = std::move(value.value);
+    _values->set(key.toStdString(), std::move(value.value));
 
     // The map is serialised here, on the calling thread, for every write, so that the worker
     // never reads a map that the calling thread may be changing. Writes run in call order and
     // each one holds every value set up to its own call, so the last write leaves a file with
     // every value set before it began.
-    std::string text = serialise(_values->value);
+    std::string text = _values->serialise();
 
     auto promise = std::make_shared<QPromise<void>>();
     QFuture<void> write = promise->future();
     promise->start();
     // The pool's single thread already runs the writes one after the other; waiting for the
     // predecessor as well keeps that order whatever the pool does.
-    _pool.start([promise, predecessor = _lastWrite, text = std::move(text), file = toPath(_file)] {
+    _pool.start([promise, predecessor = _lastWrite, text = std::move(text), file = toPath(_file),
+                 rename = _rename] {
         if (predecessor)
             awaitQuietly(*predecessor);
         try {
-            std::filesystem::path temporary = file;
-            temporary += ".tmp";
-            writeFileDurably(temporary, text);
-            _replaceFile(temporary, file, &renameFile);
+            writeSettingsFile(file, text, [rename](const auto& from, const auto& to) {
+                _replaceFile(from, to, rename);
+            });
         } catch (...) {
             promise->setException(std::current_exception());
         }

@@ -10,10 +10,13 @@
 #include <memory>
 #include <optional>
 
+class SettingsDocument;
+
 // The settings held in memory and mirrored in "settings.json" inside one folder. Reads never
 // touch the disk; every write changes memory at once and then rewrites the whole file on a
-// worker thread, one write after the other in call order, through a temporary file that
-// replaces the old one. Used from one thread (the UI thread).
+// worker thread, one write after the other in call order, through a temporary file of its own
+// that replaces the old one, so that programs writing the same folder never see or leave a
+// partial file. Used from one thread (the UI thread).
 class JsonSettingsService final : public SettingsService {
 public:
     // Creates `directory` with its missing parents and loads its settings file before
@@ -42,7 +45,8 @@ private:
 
     // Creates `directory` when it is missing and returns the settings file's path in it.
     static QString _join(const QString& directory);
-    // Never fails: a file that is missing or cannot be read as a JSON object leaves no values.
+    // Never fails and never waits: a file that is missing, not a regular file, larger than a
+    // settings file can sensibly be, or not a JSON object leaves no values.
     void _loadSync();
     // The value under `key` when it has the type T; only QString is defined.
     template <typename T>
@@ -53,7 +57,9 @@ private:
                              RenameFile rename);
 
     QString _file;
-    std::unique_ptr<Json> _values;
+    std::unique_ptr<SettingsDocument> _values;
+    // How the written file replaces the old one; a test may hold it up.
+    RenameFile _rename;
     // The most recently started write; empty until the first one.
     std::optional<QFuture<void>> _lastWrite;
     // One thread, so that writes run one at a time, in the order they were started. Declared

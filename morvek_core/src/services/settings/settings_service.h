@@ -17,4 +17,8 @@ public:
     // Stores `value` under `key` at once; the returned future finishes when the file holding it
     // is in place, or fails with the file system's error.
     virtual QFuture<void> setString(const QString& key, const QString& value) = 0;
+
+    // Why the settings live in memory only and will be gone after this run; nothing when they
+    // are saved.
+    virtual std::optional<QString> unsavedReason() const { return std::nullopt; }
 };

@@ -5,6 +5,7 @@
 #include "engine/window_options.h"
 #include "services/settings/json_settings_service.h"
 #include "services/settings/settings_directory.h"
+#include "services/settings/unsaved_settings_service.h"
 
 #include <QColor>
 #include <QMetaObject>
@@ -13,6 +14,8 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
+#include <filesystem>
+#include <memory>
 #include <stdexcept>
 
 namespace {
@@ -75,13 +78,26 @@ void prepareWindow(const AppSpec& spec, QObject* plugins) {
     }
 }
 
+// The settings store in `directory`. When the folder cannot be made, the program still starts,
+// with settings that last for this run only; the shell says so, with the reason.
+std::shared_ptr<SettingsService> openSettings(const QString& directory) {
+    try {
+        return std::make_shared<JsonSettingsService>(directory);
+    } catch (const std::filesystem::filesystem_error& error) {
+        const QString reason = QString::fromStdString(error.code().message()) +
+                               QStringLiteral(" (") + directory + QLatin1Char(')');
+        qWarning("settings will not be saved: %s", qUtf8Printable(reason));
+        return std::make_shared<UnsavedSettingsService>(reason);
+    }
+}
+
 } // namespace
 
 void MorvekBootstrap::run(const AppSpec& spec, const engine::EntryContext& context,
                           const MorvekHome& home, const std::function<void(MorvekScope&)>& extend) {
     prepareWindow(spec, context.plugins);
 
-    auto settings = std::make_shared<JsonSettingsService>(settingsDirectory(spec));
+    std::shared_ptr<SettingsService> settings = openSettings(settingsDirectory(spec));
     // The scope lives as long as the views that read it.
     auto* scope =
         new MorvekScope({.appSpec = spec, .settingsService = settings}, context.qmlEngine);

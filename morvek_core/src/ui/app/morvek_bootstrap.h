@@ -23,8 +23,9 @@ public:
     // Starts the application inside the engine's view: prepares the window through the window
     // manager (failures there are ignored), opens the settings store in settingsDirectory(spec),
     // installs the root scope with the identity and the store, lets `extend` add the
-    // application's own providers, and shows MorvekApp with `home`. Throws only when the settings
-    // folder cannot be created or the views cannot be built.
+    // application's own providers, and shows MorvekApp with `home`. A settings folder that cannot
+    // be created leaves settings for this run only, which the shell reports. Throws only when the
+    // views cannot be built.
     static void run(const AppSpec& spec, const engine::EntryContext& context,
                     const MorvekHome& home, const std::function<void(MorvekScope&)>& extend = {});
 };

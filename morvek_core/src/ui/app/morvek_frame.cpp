@@ -5,6 +5,7 @@
 #include "app/shell_strings/toolkit_strings.h"
 #include "locale/native_language_names.h"
 #include "platform/system_theme.h"
+#include "services/settings/settings_service.h"
 
 #include <QCoreApplication>
 #include <QFontInfo>
@@ -144,6 +145,13 @@ QString MorvekFrame::licenses() const {
 
 QString MorvekFrame::back() const {
     return toolkitStringsFor(locale()->state()).back;
+}
+
+QString MorvekFrame::settingsNotice() const {
+    const std::optional<QString> reason = _scope.settingsServiceProvider().unsavedReason();
+    return reason ? toolkitStringsFor(locale()->state()).settingsNotSaved + QStringLiteral(": ") +
+                        *reason
+                  : QString();
 }
 
 QString MorvekFrame::nativeName(const QString& code) const {

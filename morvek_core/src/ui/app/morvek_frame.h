@@ -63,6 +63,7 @@ class MorvekFrame : public QObject {
     Q_PROPERTY(QString close READ close NOTIFY localeChanged FINAL)
     Q_PROPERTY(QString licenses READ licenses NOTIFY localeChanged FINAL)
     Q_PROPERTY(QString back READ back NOTIFY localeChanged FINAL)
+    Q_PROPERTY(QString settingsNotice READ settingsNotice NOTIFY localeChanged FINAL)
 
 public:
     MorvekFrame(MorvekScope& scope, QQmlEngine* engine);
@@ -88,6 +89,8 @@ public:
     QString close() const;
     QString licenses() const;
     QString back() const;
+    // That the settings will not be saved, and why; empty when they are saved.
+    QString settingsNotice() const;
 
     Q_INVOKABLE QString nativeName(const QString& code) const;
     // The shell's actions; each starts its work and does not wait for it.

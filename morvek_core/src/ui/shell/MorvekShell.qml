@@ -30,6 +30,12 @@ Item {
         snackbar.show(message, milliseconds);
     }
 
+    // Once per run: settings that will not be saved are worth knowing before they are changed.
+    Component.onCompleted: {
+        if (Frame.settingsNotice !== "")
+            shell.showMessage(Frame.settingsNotice, 12000);
+    }
+
     Rectangle {
         id: topBar
         objectName: "topBar"

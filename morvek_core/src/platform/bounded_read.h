@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
+// A read that was refused or failed; its text names what could not be read and why.
+class BoundedReadError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The whole content of the regular file at `path` (links followed), when it holds at most
+// `limit` bytes. Anything else is refused without waiting and without reading more than `limit`
+// bytes: a FIFO, a device such as /dev/zero, a folder, or a file that is or grows too large.
+// Throws BoundedReadError.
+std::string readRegularFile(const std::filesystem::path& path, std::size_t limit);
+
+// Everything on standard input up to its end, when that is at most `limit` bytes; throws
+// BoundedReadError as soon as more arrives.
+std::string readStandardInput(std::size_t limit);
