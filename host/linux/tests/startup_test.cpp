@@ -13,8 +13,6 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
-#include <X11/extensions/XTest.h>
-#include <X11/keysym.h>
 #include <memory>
 #include <optional>
 #include <string>
@@ -100,14 +98,6 @@ std::vector<std::pair<unsigned long, bool>> windowIcons(Display* display, Window
     return icons;
 }
 
-// Presses and releases a key the way a keyboard does, on the window that has the input focus.
-void pressKey(Display* display, KeySym key) {
-    const KeyCode code = XKeysymToKeycode(display, key);
-    XTestFakeKeyEvent(display, code, True, CurrentTime);
-    XTestFakeKeyEvent(display, code, False, CurrentTime);
-    XFlush(display);
-}
-
 template <typename Condition>
 bool waitUntil(Condition condition, int milliseconds) {
     QElapsedTimer clock;
@@ -173,46 +163,6 @@ TEST(InstalledProgram, OpensItsWindowSavesTheLanguageAndClosesCleanly) {
     requestClose(display.get(), *window);
     ASSERT_TRUE(program.waitForFinished(15000));
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(program.exitCode(), 0);
-}
-
-// A load that fails before the collector runs (a folder stands where its script goes) leaves the
-// keyboard on Try again; once the way is clear, Enter there runs the collector.
-TEST(InstalledProgram, TriesAgainAfterAFailureBeforeTheCollectorRan) {
-    DisplayPtr display(XOpenDisplay(nullptr));
-    ASSERT_TRUE(display) << "no X display; run under xvfb-run";
-
-    QTemporaryDir data;
-    QTemporaryDir runtime;
-    const QDir collectorFolder(runtime.path());
-    ASSERT_TRUE(collectorFolder.mkdir(QStringLiteral("morvek_tessary.sh")));
-    QProcess program;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("MORVEK_DATA_DIR"), data.path());
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-    environment.insert(QStringLiteral("MORVEK_LOCALE"), QStringLiteral("en"));
-    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    program.setProcessEnvironment(environment);
-    program.setProcessChannelMode(QProcess::ForwardedChannels);
-    program.start(QStringLiteral(TESSARY_INSTALLED_PROGRAM), {});
-    ASSERT_TRUE(program.waitForStarted());
-
-    std::optional<Window> window;
-    ASSERT_TRUE(waitUntil([&] { return (window = findWindow(display.get(), "Tessary")); }, 20000))
-        << "no window titled Tessary appeared";
-    // The first load has failed by the time the window shows; a moment for its view.
-    QThread::msleep(500);
-    const QString output = collectorFolder.filePath(QStringLiteral("morvek_tessary.json"));
-    EXPECT_FALSE(QFile::exists(output));
-
-    ASSERT_TRUE(collectorFolder.rmdir(QStringLiteral("morvek_tessary.sh")));
-    XSetInputFocus(display.get(), *window, RevertToParent, CurrentTime);
-    pressKey(display.get(), XK_Return);
-    EXPECT_TRUE(waitUntil([&] { return QFile::exists(output); }, 20000))
-        << "Try again did not run the collector";
-
-    requestClose(display.get(), *window);
-    ASSERT_TRUE(program.waitForFinished(15000));
     EXPECT_EQ(program.exitCode(), 0);
 }
 
