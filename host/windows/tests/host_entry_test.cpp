@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr wchar_t kClassName[] = L"HOST_RUNNER_WIN32_WINDOW";
-
 std::wstring Folder(const std::wstring& path) {
     return path.substr(0, path.find_last_of(L'\\'));
 }
@@ -33,37 +31,6 @@ std::wstring TempFile(const wchar_t* name) {
     std::wstring folder(MAX_PATH, L'\0');
     folder.resize(GetTempPathW(MAX_PATH, folder.data()));
     return folder + name;
-}
-
-// The visible top-level host window of process `id`, if it has one now.
-HWND VisibleHostWindowOf(DWORD id) {
-    struct Search {
-        DWORD id;
-        HWND found;
-    } search{id, nullptr};
-    EnumWindows(
-        [](HWND window, LPARAM context) -> BOOL {
-            auto* wanted = reinterpret_cast<Search*>(context);
-            DWORD owner = 0;
-            GetWindowThreadProcessId(window, &owner);
-            wchar_t className[64] = {};
-            GetClassNameW(window, className, 64);
-            if (owner == wanted->id && wcscmp(className, kClassName) == 0 &&
-                IsWindowVisible(window)) {
-                wanted->found = window;
-                return FALSE;
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.found;
-}
-
-std::string ReadFile(const std::wstring& path) {
-    std::ifstream file(path.c_str(), std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
 }
 
 // Whether process `id` is attached to this process's console.
@@ -106,7 +73,7 @@ HostRun RunHost(const std::wstring& arguments, const char* fail = nullptr,
     const ULONGLONG deadline = GetTickCount64() + 60000;
     while (WaitForSingleObject(process.hProcess, 20) == WAIT_TIMEOUT &&
            GetTickCount64() < deadline) {
-        if (const HWND window = VisibleHostWindowOf(process.dwProcessId)) {
+        if (const HWND window = check::VisibleHostWindowOf(process.dwProcessId)) {
             run.windowShown = true;
             run.sharedConsole = SharesOurConsole(process.dwProcessId);
             wchar_t title[64] = {};
@@ -121,7 +88,7 @@ HostRun RunHost(const std::wstring& arguments, const char* fail = nullptr,
         WaitForSingleObject(process.hProcess, INFINITE);
     }
     run.exitCode = check::ExitCodeAndClose(process);
-    run.project = ReadFile(record);
+    run.project = check::ReadFile(record);
     DeleteFileW(record.c_str());
     return run;
 }

@@ -24,7 +24,6 @@
 
 namespace {
 
-constexpr wchar_t kClassName[] = L"HOST_RUNNER_WIN32_WINDOW";
 constexpr wchar_t kPersonalizeKey[] =
     L"Software\\Microsoft\\Windows\\CurrentVersion\\Themes\\Personalize";
 constexpr wchar_t kInstallerKey[] = L"Software\\Morvek\\tessary";
@@ -54,13 +53,6 @@ std::wstring FromBuildMachine(const char* path) {
     return windows;
 }
 
-std::string ReadFile(const std::wstring& path) {
-    std::ifstream file(path.c_str(), std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
 bool Contains(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
 }
@@ -88,7 +80,7 @@ struct Running {
     std::wstring log;
     bool started = false;
 
-    std::string Log() const { return ReadFile(log); }
+    std::string Log() const { return check::ReadFile(log); }
 };
 
 std::vector<wchar_t> EnvironmentBlock(const std::map<std::wstring, std::wstring>& changes) {
@@ -152,29 +144,6 @@ DWORD Finish(Running& run) {
     return check::ExitCodeAndClose(run.process);
 }
 
-HWND VisibleHostWindowOf(DWORD id) {
-    struct Search {
-        DWORD id;
-        HWND found;
-    } search{id, nullptr};
-    EnumWindows(
-        [](HWND window, LPARAM context) -> BOOL {
-            auto* wanted = reinterpret_cast<Search*>(context);
-            DWORD owner = 0;
-            GetWindowThreadProcessId(window, &owner);
-            wchar_t className[64] = {};
-            GetClassNameW(window, className, 64);
-            if (owner == wanted->id && wcscmp(className, kClassName) == 0 &&
-                IsWindowVisible(window)) {
-                wanted->found = window;
-                return FALSE;
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.found;
-}
-
 // Waits up to a minute for `done` while the program runs; false when it ended or time ran out.
 template <typename Predicate>
 bool WaitWhileRunning(const Running& run, Predicate done) {
@@ -197,7 +166,7 @@ std::wstring TitleOf(HWND window) {
 HWND PreparedWindow(const Running& run) {
     HWND window = nullptr;
     WaitWhileRunning(run, [&] {
-        window = VisibleHostWindowOf(run.process.dwProcessId);
+        window = check::VisibleHostWindowOf(run.process.dwProcessId);
         RECT client{};
         return window != nullptr && TitleOf(window) == L"Tessary" &&
                GetClientRect(window, &client) && client.right == 1100;
@@ -287,7 +256,7 @@ std::string SavedSettings(const Running& run, const std::wstring& appData) {
     const std::wstring settings = appData + L"\\Morvek\\tessary\\settings.json";
     std::string text;
     WaitWhileRunning(run, [&] {
-        text = ReadFile(settings);
+        text = check::ReadFile(settings);
         return Contains(text, "\"locale\"");
     });
     return text;
@@ -422,7 +391,7 @@ void ExitsOneWithoutTheApplicationLibrary() {
     if (!CHECK(run.started))
         return;
     CHECK_EQ(Finish(run), 1u);
-    CHECK(VisibleHostWindowOf(run.process.dwProcessId) == nullptr);
+    CHECK(check::VisibleHostWindowOf(run.process.dwProcessId) == nullptr);
 }
 
 void FailedViewWithoutPowerShell() {
@@ -455,7 +424,7 @@ void ReadyViewWithTheCollectorStandIn() {
     CHECK(LoadOutcome(run) == "ready: 7 sections");
 
     // powershell -NoProfile -ExecutionPolicy Bypass -File <script> <output>, each one argument.
-    std::string line = ReadFile(record);
+    std::string line = check::ReadFile(record);
     line = line.substr(0, line.find('\n'));
     int count = 0;
     wchar_t** arguments = CommandLineToArgvW(Wide(line).c_str(), &count);
@@ -470,7 +439,7 @@ void ReadyViewWithTheCollectorStandIn() {
         GetTempPathW(MAX_PATH, temp);
         const std::wstring script = arguments[5];
         CHECK(script.starts_with(temp) && script.ends_with(L".ps1"));
-        CHECK_EQ(ReadFile(script).size(), 1630u);
+        CHECK_EQ(check::ReadFile(script).size(), 1630u);
         CHECK(std::wstring(arguments[6]).starts_with(temp));
     }
     LocalFree(arguments);
@@ -538,7 +507,7 @@ void DarkAppsModeGivesADarkTitleBarAndTheDarkTheme() {
             SaveScreenshot(picture, L"wine-dark");
         CHECK_EQ(Close(run, window), 0u);
         // The host window's DWMWA_USE_IMMERSIVE_DARK_MODE (20): dark exactly when the apps are.
-        const std::string calls = ReadFile(dwmLog);
+        const std::string calls = check::ReadFile(dwmLog);
         const std::string host = std::to_string(reinterpret_cast<std::uintptr_t>(window)) + " 20 ";
         if (!CHECK(Contains(calls, host + (light ? "0\n" : "1\n"))) ||
             !CHECK(!Contains(calls, host + (light ? "1\n" : "0\n"))))
@@ -580,7 +549,7 @@ void FooterLinkReachesShellExecute() {
     SendInput(2, clicks, sizeof(INPUT));
     std::string opened;
     WaitWhileRunning(run, [&] {
-        opened = ReadFile(record);
+        opened = check::ReadFile(record);
         return Contains(opened, "https://");
     });
     CHECK(Contains(opened, "https://morvek.example/"));

@@ -1,10 +1,14 @@
 #pragma once
 
 // What several Wine tests need: the thread's messages dispatched, a user registry value changed
-// for a test and put back afterwards, and child processes: tessary.exe, or this test executable
-// run again (for settings read only at start-up, such as the DPI).
+// for a test and put back afterwards, child processes (tessary.exe, or this test executable run
+// again, for settings read only at start-up, such as the DPI), their host window and the files
+// they write.
 
 #include <cstdio>
+#include <cwchar>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 #include <windows.h>
@@ -122,6 +126,38 @@ inline DWORD RunThisExecutable(const std::wstring& arguments) {
         return 99;
     WaitForSingleObject(process.hProcess, INFINITE);
     return ExitCodeAndClose(process);
+}
+
+// The visible top-level host window of process `id`, if it has one now.
+inline HWND VisibleHostWindowOf(DWORD id) {
+    struct Search {
+        DWORD id;
+        HWND found;
+    } search{id, nullptr};
+    EnumWindows(
+        [](HWND window, LPARAM context) -> BOOL {
+            auto* wanted = reinterpret_cast<Search*>(context);
+            DWORD owner = 0;
+            GetWindowThreadProcessId(window, &owner);
+            wchar_t className[64] = {};
+            GetClassNameW(window, className, 64);
+            if (owner == wanted->id && wcscmp(className, L"HOST_RUNNER_WIN32_WINDOW") == 0 &&
+                IsWindowVisible(window)) {
+                wanted->found = window;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+// The whole file's bytes; empty when it cannot be read.
+inline std::string ReadFile(const std::wstring& path) {
+    std::ifstream file(path.c_str(), std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
 }
 
 } // namespace check
