@@ -5,6 +5,7 @@
 #   cmake -DPREFIX=<install folder> -DOBJDUMP=<objdump for PE files> -P check_windows_runtime.cmake
 # Needs WINEPREFIX in the environment.
 cmake_minimum_required(VERSION 3.25)
+include("${CMAKE_CURRENT_LIST_DIR}/pe_imports.cmake")
 
 set(system "$ENV{WINEPREFIX}/drive_c/windows/system32")
 if(NOT IS_DIRECTORY "${system}")
@@ -17,12 +18,8 @@ string(TOLOWER "${beside}" beside)
 set(used)
 set(failures 0)
 foreach(binary IN LISTS binaries)
-    execute_process(COMMAND "${OBJDUMP}" -p "${binary}" OUTPUT_VARIABLE dump
-                    COMMAND_ERROR_IS_FATAL ANY)
-    string(REGEX MATCHALL "DLL Name: [^\n]+" names "${dump}")
-    foreach(entry IN LISTS names)
-        string(REPLACE "DLL Name: " "" name "${entry}")
-        string(TOLOWER "${name}" name)
+    pe_imports("${binary}" names)
+    foreach(name IN LISTS names)
         list(APPEND used "${name}")
         # API sets (api-ms-*, ext-ms-*) are names the loader maps to system DLLs.
         if(NOT name IN_LIST beside AND NOT EXISTS "${system}/${name}" AND

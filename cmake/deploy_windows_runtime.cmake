@@ -8,6 +8,7 @@
 # IMPORT_SCANNER, QML_ROOTS (source folders of our QML), QML_BUILD_DIR (our own modules, which
 # live inside the application library), PLATFORM_PLUGIN.
 cmake_minimum_required(VERSION 3.25)
+include("${CMAKE_CURRENT_LIST_DIR}/pe_imports.cmake")
 
 if(DEFINED ENV{DESTDIR})
     set(PREFIX "$ENV{DESTDIR}${PREFIX}")
@@ -65,12 +66,8 @@ list(APPEND queue ${plugins})
 set(dlls)
 while(queue)
     list(POP_FRONT queue binary)
-    execute_process(COMMAND "${OBJDUMP}" -p "${binary}" OUTPUT_VARIABLE dump
-                    COMMAND_ERROR_IS_FATAL ANY)
-    string(REGEX MATCHALL "DLL Name: [^\n]+" imports "${dump}")
-    foreach(entry IN LISTS imports)
-        string(REPLACE "DLL Name: " "" name "${entry}")
-        string(TOLOWER "${name}" key)
+    pe_imports("${binary}" imports)
+    foreach(key IN LISTS imports)
         if(DEFINED dll_${key} AND NOT dll_${key} IN_LIST dlls)
             list(APPEND dlls "${dll_${key}}")
             list(APPEND queue "${dll_${key}}")
