@@ -2,7 +2,9 @@
 // PowerShell running the collector (Wine has none), or the browser a link opens.
 // Appends its whole command line, as one UTF-8 line, to the file named by TESSARY_STAND_IN_LOG.
 // Started as the collector (an argument "-File", the script after it, then the output path), it
-// writes the recorded collector output named by TESSARY_STAND_IN_OUTPUT to that output path.
+// writes the recorded collector output named by TESSARY_STAND_IN_OUTPUT to that output path, and
+// logs the size of the script as it found it ("script bytes: N"): the program removes the run's
+// files once it has read the output.
 
 #include <cstdio>
 #include <fstream>
@@ -46,6 +48,9 @@ int wmain() {
     for (int i = 1; i + 2 < count; ++i) {
         if (std::wstring(arguments[i]) != L"-File")
             continue;
+        std::ifstream script(arguments[i + 1], std::ios::binary | std::ios::ate);
+        std::ofstream(log.c_str(), std::ios::binary | std::ios::app)
+            << "script bytes: " << static_cast<long long>(script.tellg()) << '\n';
         std::ifstream recorded(Environment(L"TESSARY_STAND_IN_OUTPUT").c_str(), std::ios::binary);
         std::ostringstream bytes;
         bytes << recorded.rdbuf();

@@ -424,8 +424,8 @@ void ReadyViewWithTheCollectorStandIn() {
     CHECK(LoadOutcome(run) == "ready: 7 sections");
 
     // powershell -NoProfile -ExecutionPolicy Bypass -File <script> <output>, each one argument.
-    std::string line = check::ReadFile(record);
-    line = line.substr(0, line.find('\n'));
+    const std::string recorded = check::ReadFile(record);
+    const std::string line = recorded.substr(0, recorded.find('\n'));
     int count = 0;
     wchar_t** arguments = CommandLineToArgvW(Wide(line).c_str(), &count);
     if (CHECK_EQ(count, 7)) {
@@ -439,7 +439,7 @@ void ReadyViewWithTheCollectorStandIn() {
         GetTempPathW(MAX_PATH, temp);
         const std::wstring script = arguments[5];
         CHECK(script.starts_with(temp) && script.ends_with(L".ps1"));
-        CHECK_EQ(check::ReadFile(script).size(), 1630u);
+        CHECK(Contains(recorded, "\nscript bytes: 1630\n"));
         CHECK(std::wstring(arguments[6]).starts_with(temp));
     }
     LocalFree(arguments);
