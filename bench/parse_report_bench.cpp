@@ -3,27 +3,28 @@
 // under 50 µs on the typical collector output.
 
 #include "l10n/app_strings.h"
+#include "logic/parser/collector_output.h"
 #include "logic/parser/inventory_parser.h"
-#include "logic/service/tessary_service.h"
+#include "platform/bounded_read.h"
 #include "report/plain_text_report.h"
-
-#include <QString>
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <exception>
 #include <stdexcept>
+#include <string>
 
 namespace {
 
 // Read once in main(), so that no run pays for the file system.
-QString typicalOutput;
+std::string typicalOutput;
 
 void BM_ParseAndReport(benchmark::State& state) {
     for (auto _ : state) {
-        const QString report = Report::plainTextReport(parseSpecsJson(typicalOutput), AppStringsEn);
-        benchmark::DoNotOptimize(report.constData());
+        const std::string report =
+            Report::plainTextReport(parseSpecsJson(typicalOutput), AppStringsEn);
+        benchmark::DoNotOptimize(report.data());
     }
 }
 BENCHMARK(BM_ParseAndReport)->Unit(benchmark::kMicrosecond);
@@ -39,8 +40,8 @@ BENCHMARK(BM_Parse)->Unit(benchmark::kMicrosecond);
 void BM_Report(benchmark::State& state) {
     const Tessary inventory = parseSpecsJson(typicalOutput);
     for (auto _ : state) {
-        const QString report = Report::plainTextReport(inventory, AppStringsEn);
-        benchmark::DoNotOptimize(report.constData());
+        const std::string report = Report::plainTextReport(inventory, AppStringsEn);
+        benchmark::DoNotOptimize(report.data());
     }
 }
 BENCHMARK(BM_Report)->Unit(benchmark::kMicrosecond);
@@ -52,7 +53,7 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     try {
-        typicalOutput = readCollectorOutput(QStringLiteral(TESSARY_TYPICAL_OUTPUT));
+        typicalOutput = decodeCollectorOutput(readRegularFile(TESSARY_TYPICAL_OUTPUT, 1 << 20));
         // An output that no longer parses would time only the failure path.
         if (parseSpecsJson(typicalOutput).sections().empty())
             throw std::runtime_error("the typical collector output gives an empty inventory");

@@ -3,16 +3,15 @@
 // libFuzzer reports it; a malformed inventory traps.
 
 #include "l10n/app_strings.h"
+#include "logic/parser/collector_output.h"
 #include "logic/parser/inventory_parser.h"
-#include "logic/service/tessary_service.h"
 #include "report/plain_text_report.h"
-
-#include <QByteArray>
-#include <QString>
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -55,10 +54,10 @@ void checkInventory(const Tessary& inventory) {
         for (const SpecRow& row : section.rows) {
             require(row.code.has_value() != row.label.has_value(),
                     "a row has exactly one of code and label");
-            require(!(row.code ? *row.code : *row.label).isEmpty(), "code or label is not empty");
-            require(!row.value.isEmpty(), "value is not empty");
+            require(!(row.code ? *row.code : *row.label).empty(), "code or label is not empty");
+            require(!row.value.empty(), "value is not empty");
             require(!row.free || row.label, "free space only on a labelled row");
-            require(!row.free || !row.free->isEmpty(), "free space is not empty");
+            require(!row.free || !row.free->empty(), "free space is not empty");
         }
     }
 }
@@ -66,8 +65,8 @@ void checkInventory(const Tessary& inventory) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const QString text = decodeCollectorOutput(
-        QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
+    const std::string text =
+        decodeCollectorOutput(std::string_view(reinterpret_cast<const char*>(data), size));
     Tessary inventory;
     try {
         inventory = parseSpecsJson(text);
@@ -77,8 +76,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     checkInventory(inventory);
-    const QString report = Report::plainTextReport(inventory, AppStringsEn);
-    require(report.isEmpty() == inventory.sections().empty(),
+    const std::string report = Report::plainTextReport(inventory, AppStringsEn);
+    require(report.empty() == inventory.sections().empty(),
             "the report is empty only for an empty inventory");
     return 0;
 }

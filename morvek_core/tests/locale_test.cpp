@@ -1,5 +1,7 @@
 #include "locale/morvek_locale.h"
+#include "locale/system_locale.h"
 #include "qt_printers.h"
+#include "scoped_environment.h"
 
 #include <gtest/gtest.h>
 
@@ -8,39 +10,39 @@ using namespace Qt::StringLiterals;
 namespace {
 
 struct Candidate {
-    std::optional<QString> environment;
-    std::optional<QString> installer;
-    std::optional<QString> saved;
-    std::optional<QString> system;
+    std::optional<std::string> environment;
+    std::optional<std::string> installer;
+    std::optional<std::string> saved;
+    std::optional<std::string> system;
     MorvekLocale expected;
 };
 
 TEST(ResolveLocale, TakesTheFirstRecognisedSourceInPrecedenceOrder) {
     const Candidate cases[] = {
         // The environment wins over a saved choice; an unknown one is skipped.
-        {u"de"_s, {}, u"ru"_s, u"en_US"_s, MorvekLocale::de},
-        {u"xx"_s, {}, u"ru"_s, u"en_US"_s, MorvekLocale::ru},
+        {"de", {}, "ru", "en_US", MorvekLocale::de},
+        {"xx", {}, "ru", "en_US", MorvekLocale::ru},
         // Saved beats installer, installer beats system.
-        {{}, u"russian"_s, u"ja"_s, u"ko_KR"_s, MorvekLocale::ja},
-        {{}, u"russian"_s, {}, u"ko_KR"_s, MorvekLocale::ru},
-        {{}, {}, {}, u"pt-BR"_s, MorvekLocale::pt},
-        {{}, {}, {}, u"pt_BR.UTF-8"_s, MorvekLocale::pt},
+        {{}, "russian", "ja", "ko_KR", MorvekLocale::ja},
+        {{}, "russian", {}, "ko_KR", MorvekLocale::ru},
+        {{}, {}, {}, "pt-BR", MorvekLocale::pt},
+        {{}, {}, {}, "pt_BR.UTF-8", MorvekLocale::pt},
         // Nothing recognised falls back to English.
-        {{}, {}, {}, u"nb-NO"_s, MorvekLocale::en},
+        {{}, {}, {}, "nb-NO", MorvekLocale::en},
         {{}, {}, {}, {}, MorvekLocale::en},
         // Case and surrounding white space do not matter; the country part is cut off.
-        {{}, {}, u"EN"_s, u"ru_RU"_s, MorvekLocale::en},
-        {{}, {}, u"  zh_CN \t"_s, u"ru_RU"_s, MorvekLocale::zh},
-        {{}, {}, u"\u3000Sv-se\uFEFF"_s, u"ru_RU"_s, MorvekLocale::sv},
+        {{}, {}, "EN", "ru_RU", MorvekLocale::en},
+        {{}, {}, "  zh_CN \t", "ru_RU", MorvekLocale::zh},
+        {{}, {}, "\u3000Sv-se\uFEFF", "ru_RU", MorvekLocale::sv},
         // Only the two full names "english" and "russian" are known.
-        {{}, u"English"_s, {}, u"ko"_s, MorvekLocale::en},
-        {{}, u"german"_s, {}, u"ko"_s, MorvekLocale::ko},
-        {{}, u"russian (Russia)"_s, {}, u"ko"_s, MorvekLocale::ko},
-        {{}, u"english-us"_s, {}, u"ko"_s, MorvekLocale::en},
+        {{}, "English", {}, "ko", MorvekLocale::en},
+        {{}, "german", {}, "ko", MorvekLocale::ko},
+        {{}, "russian (Russia)", {}, "ko", MorvekLocale::ko},
+        {{}, "english-us", {}, "ko", MorvekLocale::en},
         // Empty and blank candidates are skipped.
-        {u""_s, u"  "_s, u"-"_s, u"tr"_s, MorvekLocale::tr},
+        {"", "  ", "-", "tr", MorvekLocale::tr},
         // Turkish capital I with dot lower-cases to more than "i": not Italian.
-        {u"\u0130T"_s, {}, {}, {}, MorvekLocale::en},
+        {"\u0130T", {}, {}, {}, MorvekLocale::en},
     };
     for (const Candidate& c : cases) {
         EXPECT_EQ(resolveLocale({.environment = c.environment,
@@ -48,24 +50,56 @@ TEST(ResolveLocale, TakesTheFirstRecognisedSourceInPrecedenceOrder) {
                                  .installer = c.installer,
                                  .system = c.system}),
                   c.expected)
-            << c.environment.value_or(u"-"_s).toStdString() << " "
-            << c.installer.value_or(u"-"_s).toStdString() << " "
-            << c.saved.value_or(u"-"_s).toStdString() << " "
-            << c.system.value_or(u"-"_s).toStdString();
+            << c.environment.value_or("-") << " " << c.installer.value_or("-") << " "
+            << c.saved.value_or("-") << " " << c.system.value_or("-");
     }
 }
 
 TEST(MorvekLocaleCodes, EveryLanguageRoundTripsThroughItsCode) {
     for (const MorvekLocale locale : allMorvekLocales) {
-        const QString code = localeCode(locale);
-        EXPECT_EQ(code.size(), 2);
-        EXPECT_EQ(firstRecognisedLocale({code.toUpper() + u"-XX"_s}), locale) << code.toStdString();
+        const std::string code(localeCode(locale));
+        EXPECT_EQ(code.size(), 2u);
+        std::string upper = code;
+        for (char& c : upper)
+            c = static_cast<char>(c - 'a' + 'A');
+        EXPECT_EQ(firstRecognisedLocale({upper + "-XX"}), locale) << code;
     }
 }
 
 TEST(MorvekLocaleCodes, FirstRecognisedIsNothingWhenNoCandidateNamesALanguage) {
     EXPECT_EQ(firstRecognisedLocale({}), std::nullopt);
-    EXPECT_EQ(firstRecognisedLocale({std::nullopt, u"xx"_s, u"_en"_s}), std::nullopt);
+    EXPECT_EQ(firstRecognisedLocale({std::nullopt, "xx", "_en"}), std::nullopt);
 }
+
+#if !defined(Q_OS_WIN)
+// The messages' locale by the POSIX precedence; a real one yields to the first entry of LANGUAGE.
+// Each name's language is the one the toolkit's own system locale gave in the same surroundings
+// (the toolkit adds a country where the name has none, which the language choice ignores).
+TEST(SystemLocale, FollowsThePosixVariablesAndTheLanguageList) {
+    const struct {
+        std::optional<QString> all, messages, lang, language;
+        std::string expected;
+    } cases[] = {
+        {{}, {}, u"de_DE.UTF-8"_s, {}, "de_DE.UTF-8"},
+        {u"fr_FR.UTF-8"_s, u"ru_RU"_s, u"de_DE"_s, {}, "fr_FR.UTF-8"},
+        {{}, u"ru_RU.UTF-8"_s, u"de_DE"_s, {}, "ru_RU.UTF-8"},
+        {u""_s, {}, u"ja_JP"_s, {}, "ja_JP"},
+        {{}, {}, u"en_US.UTF-8"_s, u"sv:en"_s, "sv"},
+        {{}, {}, u"C.UTF-8"_s, u"sv"_s, "sv"},
+        {{}, {}, u"en_US.UTF-8"_s, u":de"_s, "en_US.UTF-8"},
+        // The C locale asks for no translation: LANGUAGE does not apply.
+        {{}, {}, u"C"_s, u"sv"_s, "C"},
+        {{}, {}, u"POSIX"_s, u"de"_s, "POSIX"},
+        {{}, {}, {}, u"de"_s, ""},
+    };
+    for (const auto& c : cases) {
+        const ScopedEnvironment all("LC_ALL", c.all);
+        const ScopedEnvironment messages("LC_MESSAGES", c.messages);
+        const ScopedEnvironment lang("LANG", c.lang);
+        const ScopedEnvironment language("LANGUAGE", c.language);
+        EXPECT_EQ(systemLocaleName(), c.expected);
+    }
+}
+#endif
 
 } // namespace

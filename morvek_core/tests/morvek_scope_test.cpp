@@ -14,16 +14,16 @@ namespace {
 
 // The four sources of the language, as a test sets them; counts the installer reads.
 struct Sources {
-    std::optional<QString> environment;
-    std::optional<QString> installer;
-    QString system = u"en_US"_s;
+    std::optional<std::string> environment;
+    std::optional<std::string> installer;
+    std::string system = "en_US";
     int installerReads = 0;
 
     LocaleSources get() {
         return {
             .installerLanguage =
-                [this](const QString& appId) {
-                    EXPECT_EQ(appId, u"tessary"_s);
+                [this](const std::string& appId) {
+                    EXPECT_EQ(appId, "tessary");
                     ++installerReads;
                     return installer;
                 },
@@ -59,25 +59,25 @@ TEST(MorvekScope, ValuesTheBootstrapDidNotProvideFailWithTheirNames) {
 
 TEST(MorvekLocaleController, ResolvesFromEnvironmentSavedInstallerAndSystem) {
     const struct {
-        std::optional<QString> environment;
+        std::optional<std::string> environment;
         std::optional<QString> saved;
-        std::optional<QString> installer;
-        QString system;
+        std::optional<std::string> installer;
+        std::string system;
         MorvekLocale expected;
         QStringList writes; // what the first start saves
         int installerReads;
     } cases[] = {
-        {u"de"_s, u"ru"_s, {}, u"en_US"_s, MorvekLocale::de, {}, 0},
-        {u"xx"_s, u"ru"_s, {}, u"en_US"_s, MorvekLocale::ru, {}, 0},
-        {{}, {}, u"russian"_s, u"en_US"_s, MorvekLocale::ru, {u"locale=ru"_s}, 1},
-        {{}, {}, {}, u"pt-BR"_s, MorvekLocale::pt, {u"locale=pt"_s}, 1},
-        {{}, {}, {}, u"nb-NO"_s, MorvekLocale::en, {u"locale=en"_s}, 1},
-        {{}, {}, u"german"_s, u"ko_KR"_s, MorvekLocale::ko, {u"locale=ko"_s}, 1},
+        {"de", u"ru"_s, {}, "en_US", MorvekLocale::de, {}, 0},
+        {"xx", u"ru"_s, {}, "en_US", MorvekLocale::ru, {}, 0},
+        {{}, {}, "russian", "en_US", MorvekLocale::ru, {u"locale=ru"_s}, 1},
+        {{}, {}, {}, "pt-BR", MorvekLocale::pt, {u"locale=pt"_s}, 1},
+        {{}, {}, {}, "nb-NO", MorvekLocale::en, {u"locale=en"_s}, 1},
+        {{}, {}, "german", "ko_KR", MorvekLocale::ko, {u"locale=ko"_s}, 1},
         // The environment decides, and the first start still remembers it.
-        {u"ja"_s, {}, u"russian"_s, u"en_US"_s, MorvekLocale::ja, {u"locale=ja"_s}, 1},
+        {"ja", {}, "russian", "en_US", MorvekLocale::ja, {u"locale=ja"_s}, 1},
         // Something saved, even unrecognised, keeps the installer unread and is not corrected.
-        {{}, u"xx"_s, u"russian"_s, u"sv_SE"_s, MorvekLocale::sv, {}, 0},
-        {{}, u" zh_CN "_s, {}, u"en_US"_s, MorvekLocale::zh, {}, 0},
+        {{}, u"xx"_s, "russian", "sv_SE", MorvekLocale::sv, {}, 0},
+        {{}, u" zh_CN "_s, {}, "en_US", MorvekLocale::zh, {}, 0},
     };
     for (const auto& c : cases) {
         auto settings = std::make_shared<MemorySettings>();
@@ -86,8 +86,7 @@ TEST(MorvekLocaleController, ResolvesFromEnvironmentSavedInstallerAndSystem) {
         settings->writes.clear();
         Sources sources{c.environment, c.installer, c.system};
         MorvekScope scope = scopeWith(settings, sources);
-        const std::string name =
-            c.system.toStdString() + " " + c.saved.value_or(u"-"_s).toStdString();
+        const std::string name = c.system + " " + c.saved.value_or(u"-"_s).toStdString();
         EXPECT_EQ(scope.morvekLocaleProvider().state(), c.expected) << name;
         EXPECT_EQ(settings->writes, c.writes) << name;
         EXPECT_EQ(sources.installerReads, c.installerReads) << name;

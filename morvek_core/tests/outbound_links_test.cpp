@@ -1,5 +1,6 @@
 #include "analytics/outbound_links.h"
 #include "qt_printers.h"
+#include "text/qt_text.h"
 
 #include <gtest/gtest.h>
 
@@ -69,8 +70,8 @@ TEST(MorvekFeedbackUrl, EnglishHasNoLanguageSegmentOthersHaveTheirCode) {
         if (locale == MorvekLocale::en)
             continue;
         EXPECT_EQ(morvekFeedbackUrl(locale, _app()),
-                  u"https://morvek.example/"_s + localeCode(locale) + u"/feedback/"_s)
-            << localeCode(locale).toStdString();
+                  u"https://morvek.example/"_s + toQString(localeCode(locale)) + u"/feedback/"_s)
+            << localeCode(locale);
     }
     // No code to put into the address: the English page.
     EXPECT_EQ(morvekFeedbackUrl(static_cast<MorvekLocale>(16), _app()),

@@ -1,6 +1,7 @@
 #include "qt_printers.h"
+#include "scoped_environment.h"
 #include "services/settings/settings_directory.h"
-#include "services/settings/windows_path.h"
+#include "settings/windows_path.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -8,35 +9,13 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// Sets an environment variable, or with nullopt removes it, and puts it back as it was at the
-// end of the scope.
-class ScopedEnvironment {
-public:
-    ScopedEnvironment(const char* name, const std::optional<QString>& value)
-        : _name(name)
-        , _old(qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt) {
-        set(value ? std::optional(value->toLocal8Bit()) : std::nullopt);
-    }
-    ScopedEnvironment(const ScopedEnvironment&) = delete;
-    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
-    ~ScopedEnvironment() { set(_old); }
-
-private:
-    void set(const std::optional<QByteArray>& value) const {
-        if (value)
-            qputenv(_name, *value);
-        else
-            qunsetenv(_name);
-    }
-
-    const char* _name;
-    std::optional<QByteArray> _old;
-};
 
 AppSpec tessarySpec() {
     AppSpec spec;
@@ -46,45 +25,44 @@ AppSpec tessarySpec() {
 
 TEST(WindowsPath, JoinsByWindowsRules) {
     const struct {
-        QStringList parts;
-        QString expected;
+        std::vector<std::string_view> parts;
+        std::string expected;
     } cases[] = {
-        {{u"C:\\Users\\a\\AppData\\Roaming"_s, u"Morvek"_s, u"tessary"_s},
-         u"C:\\Users\\a\\AppData\\Roaming\\Morvek\\tessary"_s},
+        {{"C:\\Users\\a\\AppData\\Roaming", "Morvek", "tessary"},
+         "C:\\Users\\a\\AppData\\Roaming\\Morvek\\tessary"},
         // No separator after a part that already ends in one, of either kind.
-        {{u"D:\\data\\"_s, u"tessary"_s}, u"D:\\data\\tessary"_s},
-        {{u"D:/data/"_s, u"tessary"_s}, u"D:/data/tessary"_s},
-        {{u"C:\\"_s, u"Morvek"_s}, u"C:\\Morvek"_s},
-        {{u"\\\\server\\share"_s, u"Morvek"_s}, u"\\\\server\\share\\Morvek"_s},
+        {{"D:\\data\\", "tessary"}, "D:\\data\\tessary"},
+        {{"D:/data/", "tessary"}, "D:/data/tessary"},
+        {{"C:\\", "Morvek"}, "C:\\Morvek"},
+        {{"\\\\server\\share", "Morvek"}, "\\\\server\\share\\Morvek"},
         // Empty parts are skipped, wherever they are.
-        {{u""_s, u"Morvek"_s, u"tessary"_s}, u"Morvek\\tessary"_s},
-        {{u"a"_s, u""_s, u"b"_s, u""_s}, u"a\\b"_s},
-        {{u""_s}, u""_s},
-        {{}, u""_s},
+        {{"", "Morvek", "tessary"}, "Morvek\\tessary"},
+        {{"a", "", "b", ""}, "a\\b"},
+        {{""}, ""},
+        {{}, ""},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(joinWindowsPath(c.parts), c.expected) << c.parts.join(u'|').toStdString();
+        EXPECT_EQ(joinWindowsPath(c.parts), c.expected) << c.expected;
 }
 
 TEST(WindowsPath, SettingsDirectoryFollowsTheEnvironment) {
-    const QString roaming = u"C:\\Users\\a\\AppData\\Roaming"_s;
-    const QString temp = u"C:\\Users\\a\\AppData\\Local\\Temp"_s;
+    const std::string roaming = "C:\\Users\\a\\AppData\\Roaming";
+    const std::string temp = "C:\\Users\\a\\AppData\\Local\\Temp";
     const struct {
         const char* name;
-        QString dataDir; // empty when unset
-        std::optional<QString> appData;
-        QString expected;
+        std::string dataDir; // empty when unset
+        std::optional<std::string> appData;
+        std::string expected;
     } cases[] = {
-        {"roaming profile", u""_s, roaming, roaming + u"\\Morvek\\tessary"_s},
-        {"data folder replaces the maker's folder", u"E:\\portable"_s, roaming,
-         u"E:\\portable\\tessary"_s},
-        {"data folder ending in a backslash", u"E:\\portable\\"_s, roaming,
-         u"E:\\portable\\tessary"_s},
-        {"no APPDATA: temporary folder", u""_s, std::nullopt, temp + u"\\Morvek\\tessary"_s},
-        {"empty APPDATA is skipped, not replaced", u""_s, u""_s, u"Morvek\\tessary"_s},
+        {"roaming profile", "", roaming, roaming + "\\Morvek\\tessary"},
+        {"data folder replaces the maker's folder", "E:\\portable", roaming,
+         "E:\\portable\\tessary"},
+        {"data folder ending in a backslash", "E:\\portable\\", roaming, "E:\\portable\\tessary"},
+        {"no APPDATA: temporary folder", "", std::nullopt, temp + "\\Morvek\\tessary"},
+        {"empty APPDATA is skipped, not replaced", "", "", "Morvek\\tessary"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(windowsSettingsDirectory(c.dataDir, c.appData, temp, u"tessary"_s), c.expected)
+        EXPECT_EQ(windowsSettingsDirectory(c.dataDir, c.appData, temp, "tessary"), c.expected)
             << c.name;
 }
 

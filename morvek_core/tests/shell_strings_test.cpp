@@ -23,11 +23,11 @@ TEST(MorvekShellStrings, EveryLanguageHasItsOwnTexts) {
     QHash<QString, MorvekLocale> owner;
     for (const MorvekLocale locale : allMorvekLocales) {
         for (const QString& text : _texts(morvekShellStringsFor(locale, host))) {
-            EXPECT_FALSE(text.isEmpty()) << localeCode(locale).toStdString();
+            EXPECT_FALSE(text.isEmpty()) << localeCode(locale);
             const auto previous = owner.constFind(text);
             EXPECT_TRUE(previous == owner.cend())
-                << text.toStdString() << " in " << localeCode(locale).toStdString() << " and "
-                << localeCode(previous.value()).toStdString();
+                << text.toStdString() << " in " << localeCode(locale) << " and "
+                << localeCode(previous.value());
             owner.insert(text, locale);
         }
     }
@@ -63,7 +63,7 @@ TEST(MorvekShellStrings, FeedbackPutsTheHostWhereTheLanguageWantsIt) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(morvekShellStringsFor(c.locale, host).feedback, c.expected)
-            << localeCode(c.locale).toStdString();
+            << localeCode(c.locale);
     // The host is taken as given, whatever it is.
     EXPECT_EQ(morvekShellStringsFor(MorvekLocale::ja, u"x.test").feedback,
               u"x.test でフィードバック"_s);

@@ -16,7 +16,7 @@ TEST(ToolkitStrings, EveryLanguageHasItsOwnTexts) {
         const ToolkitStrings& s = toolkitStringsFor(locale);
         for (const QString& text :
              {s.moreOptions, s.viewLicenses, s.close, s.licenses, s.back, s.settingsNotSaved}) {
-            EXPECT_FALSE(text.isEmpty()) << localeCode(locale).toStdString();
+            EXPECT_FALSE(text.isEmpty()) << localeCode(locale);
             EXPECT_EQ(text.trimmed(), text);
         }
         closeTexts.insert(s.close);

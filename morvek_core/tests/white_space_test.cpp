@@ -2,24 +2,26 @@
 
 #include <gtest/gtest.h>
 
-using namespace Qt::StringLiterals;
-
 namespace {
 
 TEST(WhiteSpace, CoversUnicodeSpacesAndTheByteOrderMark) {
-    for (const char16_t c :
-         {u'\t', u'\n', u'\v', u'\f', u'\r', u' ', u'\u00A0', u'\u1680', u'\u2000', u'\u2005',
-          u'\u200A', u'\u2028', u'\u2029', u'\u202F', u'\u205F', u'\u3000', u'\uFEFF'})
+    for (const char32_t c :
+         {U'\t', U'\n', U'\v', U'\f', U'\r', U' ', U'\u00A0', U'\u1680', U'\u2000', U'\u2005',
+          U'\u200A', U'\u2028', U'\u2029', U'\u202F', U'\u205F', U'\u3000', U'\uFEFF'})
         EXPECT_TRUE(isWhiteSpace(c)) << int(c);
-    for (const char16_t c : {u'a', u'\0', u'\u0085', u'\u180E', u'\u200B', u'\u1FFF', u'\u200C'})
+    for (const char32_t c :
+         {U'a', U'\0', U'\u0085', U'\u180E', U'\u200B', U'\u1FFF', U'\u200C', U'\U0001F600'})
         EXPECT_FALSE(isWhiteSpace(c)) << int(c);
 }
 
 TEST(WhiteSpace, TrimmingAlsoRemovesNextLineButKeepsInnerRuns) {
-    EXPECT_EQ(trimmedText(u"\u0085\uFEFF a \u00A0 b\u3000\u0085"), u"a \u00A0 b"_s);
-    EXPECT_EQ(trimmedText(u" \t\r\n"), QString());
-    EXPECT_EQ(trimmedTextEnd(u"  a b \n\u2029"), u"  a b"_s);
-    EXPECT_EQ(trimmedTextEnd(u"\u200Bx\u200B"), u"\u200Bx\u200B"_s);
+    EXPECT_EQ(trimmedText("\u0085\uFEFF a \u00A0 b\u3000\u0085"), "a \u00A0 b");
+    EXPECT_EQ(trimmedText(" \t\r\n"), "");
+    EXPECT_EQ(trimmedTextEnd("  a b \n\u2029"), "  a b");
+    EXPECT_EQ(trimmedTextEnd("\u200Bx\u200B"), "\u200Bx\u200B");
+    // Multi-byte characters next to the trimmed ends stay whole.
+    EXPECT_EQ(trimmedText("\u3000\U0001F600é\u00A0"), "\U0001F600é");
+    EXPECT_EQ(trimmedTextEnd("\xC2\xA0"), "");
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 #pragma once
 
-#include <QStringList>
+#include <string>
+#include <vector>
 
-// The tessary-report command line: prints the plain-text report (or the collector's JSON) and
-// returns the exit status: 0 on success, 1 when the load fails, 2 for a usage error.
-int runReportCommand(const QStringList& arguments);
+// The tessary-report command line (arguments in UTF-8, without the program's name): prints the
+// plain-text report (or the collector's JSON) and returns the exit status: 0 on success, 1 when
+// the load fails, 2 for a usage error.
+int runReportCommand(const std::vector<std::string>& arguments);

@@ -1,26 +1,33 @@
 #include "visible_text.h"
 
+#include "text/utf8.h"
+
 #include <optional>
 
 namespace {
 
-constexpr QChar replacement = QChar::ReplacementCharacter;
-
-bool isControl(QChar c) {
-    return c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() <= 0x9F);
+bool isControl(char32_t c) {
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F);
 }
 
-std::optional<QString> visible(const std::optional<QString>& text) {
+std::optional<std::string> visible(const std::optional<std::string>& text) {
     return text ? std::optional(visibleText(*text)) : std::nullopt;
 }
 
 } // namespace
 
-QString visibleText(QStringView text, QStringView kept) {
-    QString shown = text.toString();
-    for (QChar& c : shown)
-        if (isControl(c) && !kept.contains(c))
-            c = replacement;
+std::string visibleText(std::string_view text, std::string_view kept) {
+    std::string shown;
+    shown.reserve(text.size());
+    for (std::size_t at = 0; at < text.size();) {
+        const Utf8CodePoint c = codePointAt(text, at);
+        const bool isKept = c.size == 1 && kept.find(text[at]) != std::string_view::npos;
+        if (isControl(c.value) && !isKept)
+            appendUtf8(shown, replacementCharacter);
+        else
+            shown += text.substr(at, c.size);
+        at += c.size;
+    }
     return shown;
 }
 
@@ -35,10 +42,16 @@ Tessary withVisibleText(const Tessary& inventory) {
     return Tessary(std::move(sections));
 }
 
-QString visibleJson(QStringView text) {
-    QString shown = visibleText(text, u"\n\t\r");
-    for (qsizetype i = 0; i < shown.size(); ++i)
-        if (shown[i] == u'\r' && (i + 1 == shown.size() || shown[i + 1] != u'\n'))
-            shown[i] = replacement;
-    return shown;
+std::string visibleJson(std::string_view text) {
+    using namespace std::string_view_literals;
+    std::string shown;
+    shown.reserve(text.size());
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const bool lineEnd = text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n';
+        if (text[at] == '\r' && !lineEnd)
+            appendUtf8(shown, replacementCharacter);
+        else
+            shown += text[at];
+    }
+    return visibleText(shown, "\n\t\r"sv);
 }

@@ -2,17 +2,17 @@
 
 #include "logic/models/tessary.h"
 
-#include <QString>
-#include <QStringView>
+#include <string>
+#include <string_view>
 
-// Text from the input as it may reach a terminal: every control character (C0, DEL and C1) is
-// shown as U+FFFD, so that a crafted input can neither move the cursor, clear the screen nor
-// forge report lines. `kept` lists control characters that stay as they are.
-QString visibleText(QStringView text, QStringView kept = {});
+// Text (UTF-8) from the input as it may reach a terminal: every control character (C0, DEL and
+// C1) is shown as U+FFFD, so that a crafted input can neither move the cursor, clear the screen
+// nor forge report lines. `kept` lists control characters that stay as they are.
+std::string visibleText(std::string_view text, std::string_view kept = {});
 
 // The inventory with visibleText() applied to every label, value and free-space text.
 Tessary withVisibleText(const Tessary& inventory);
 
 // Collector output text for a terminal: line feeds and tabs stay, and so does a carriage return
 // that ends a line (output saved on Windows); every other control character becomes U+FFFD.
-QString visibleJson(QStringView text);
+std::string visibleJson(std::string_view text);

@@ -35,7 +35,7 @@ TEST(AppStrings, EveryLanguageHasItsOwnCompleteCatalogue) {
         const auto all = texts(strings);
         ASSERT_EQ(all.size(), 27u);
         for (const QString& text : all) {
-            EXPECT_FALSE(text.isEmpty()) << localeCode(locale).toStdString();
+            EXPECT_FALSE(text.isEmpty()) << localeCode(locale);
             EXPECT_EQ(text.trimmed(), text);
             // Spaces are ordinary spaces; no three-dot ellipses.
             for (const QChar c : text)

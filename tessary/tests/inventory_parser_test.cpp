@@ -1,14 +1,11 @@
 #include "logic/parser/inventory_parser.h"
-#include "qt_printers.h"
-
-#include <QFile>
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
-
-using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -17,27 +14,27 @@ namespace {
 std::vector<std::string> describe(const Tessary& inventory) {
     std::vector<std::string> lines;
     for (const SpecSection& section : inventory.sections()) {
-        const std::string kind = sectionKindName(section.kind).toStdString();
+        const std::string kind(sectionKindName(section.kind));
         for (const SpecRow& row : section.rows) {
             std::string line = kind + " ";
-            line += row.code ? row.code->toStdString() : "[" + row.label->toStdString() + "]";
-            line += "=" + row.value.toStdString();
+            line += row.code ? *row.code : "[" + *row.label + "]";
+            line += "=" + row.value;
             if (row.free)
-                line += " (" + row.free->toStdString() + ")";
+                line += " (" + *row.free + ")";
             lines.push_back(line);
         }
     }
     return lines;
 }
 
-std::vector<std::string> parsed(const QString& json) {
+std::vector<std::string> parsed(const std::string& json) {
     return describe(parseSpecsJson(json));
 }
 
-QString fixture(const char* name) {
-    QFile file(QStringLiteral(TESSARY_TEST_DATA_DIR "/") + QString::fromLatin1(name));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
-    return QString::fromUtf8(file.readAll());
+std::string fixture(const char* name) {
+    std::ifstream file(std::string(TESSARY_TEST_DATA_DIR "/") + name, std::ios::binary);
+    EXPECT_TRUE(file.is_open()) << name;
+    return std::string(std::istreambuf_iterator<char>(file), {});
 }
 
 using Lines = std::vector<std::string>;
@@ -67,139 +64,136 @@ TEST(ParseSpecsJson, ReadsACompleteCollectorOutputInDisplayOrder) {
 }
 
 TEST(ParseSpecsJson, EmptyOrZeroMembersLeaveNoSections) {
-    EXPECT_TRUE(parseSpecsJson(u"{}").sections().empty());
-    EXPECT_TRUE(parseSpecsJson(u"\uFEFF {}\n").sections().empty());
-    const auto blank = uR"({"os":{"caption":"","build":"","arch":""},
+    EXPECT_TRUE(parseSpecsJson("{}").sections().empty());
+    EXPECT_TRUE(parseSpecsJson("\uFEFF {}\n").sections().empty());
+    const auto blank = R"({"os":{"caption":"","build":"","arch":""},
              "cpu":{"name":"  ","cores":0,"threads":0,"clock":0},
              "ram":{"total":0,"modules":[]},"gpu":{"name":"","driver":""},
              "board":{"manufacturer":"","product":""},"bios":{"version":"","date":""},
-             "disks":[],"volumes":[]})"_s;
+             "disks":[],"volumes":[]})";
     EXPECT_TRUE(parseSpecsJson(blank).sections().empty());
 }
 
 TEST(ParseSpecsJson, ReadsIntegersFromNumbersAndTexts) {
     const struct {
-        const char16_t* cores;
+        const char* cores;
         const char* expected; // the row value, or nullptr for no row
     } cases[] = {
-        {u"8", "8"},
-        {u"\" 8 \"", "8"},
-        {u"\"\\u00A08\\u3000\"", "8"},
-        {u"\"+8\"", "8"},
-        {u"\"0x10\"", "16"},
-        {u"\"0XfF\"", "255"},
-        {u"\"-0x10\"", nullptr},
-        {u"\"9223372036854775807\"", "9223372036854775807"},
-        {u"9223372036854775807", "9223372036854775807"},
-        {u"\"9223372036854775808\"", nullptr}, // beyond 64 bits
-        {u"9223372036854775808", nullptr},
-        {u"18446744073709551616", nullptr},
-        {u"8.0", nullptr}, // fractions never count
-        {u"\"8.0\"", nullptr},
-        {u"8e0", nullptr},
-        {u"\"1_000\"", nullptr},
-        {u"\"0x\"", nullptr},
-        {u"\"\"", nullptr},
-        {u"true", nullptr},
-        {u"null", nullptr},
-        {u"[8]", nullptr},
-        {u"{}", nullptr},
-        {u"0", nullptr},
-        {u"-4", nullptr},
-        {u"\"\\uFF18\"", nullptr}, // a full-width digit is not a digit here
+        {"8", "8"},
+        {"\" 8 \"", "8"},
+        {"\"\\u00A08\\u3000\"", "8"},
+        {"\"+8\"", "8"},
+        {"\"0x10\"", "16"},
+        {"\"0XfF\"", "255"},
+        {"\"-0x10\"", nullptr},
+        {"\"9223372036854775807\"", "9223372036854775807"},
+        {"9223372036854775807", "9223372036854775807"},
+        {"\"9223372036854775808\"", nullptr}, // beyond 64 bits
+        {"9223372036854775808", nullptr},
+        {"18446744073709551616", nullptr},
+        {"8.0", nullptr}, // fractions never count
+        {"\"8.0\"", nullptr},
+        {"8e0", nullptr},
+        {"\"1_000\"", nullptr},
+        {"\"0x\"", nullptr},
+        {"\"\"", nullptr},
+        {"true", nullptr},
+        {"null", nullptr},
+        {"[8]", nullptr},
+        {"{}", nullptr},
+        {"0", nullptr},
+        {"-4", nullptr},
+        {"\"\\uFF18\"", nullptr}, // a full-width digit is not a digit here
     };
     for (const auto& c : cases) {
-        const QString json = uR"({"cpu":{"cores":%1}})"_s.arg(QStringView(c.cores));
+        const std::string json = R"({"cpu":{"cores":)" + std::string(c.cores) + "}}";
         const Lines expected =
             c.expected ? Lines{std::string("cpu cpu_cores=") + c.expected} : Lines{};
-        EXPECT_EQ(parsed(json), expected) << json.toStdString();
+        EXPECT_EQ(parsed(json), expected) << json;
     }
 }
 
 TEST(ParseSpecsJson, ReadsTextsFromAnyScalarAndTrimsThem) {
     EXPECT_EQ(
-        parsed(uR"({"os":{"caption":" \t Linux\u00A0 Mint \u0085","build":22631,"arch":true}})"_s),
+        parsed(R"({"os":{"caption":" \t Linux\u00A0 Mint \u0085","build":22631,"arch":true}})"),
         (Lines{"system os_name=Linux\u00A0 Mint", "system os_build=22631", "system arch=true"}));
     // Only the two names are collapsed; other texts keep their inner runs of white space.
-    EXPECT_EQ(parsed(uR"({"cpu":{"name":"\u2003Intel(R)  Core(TM)\ti7 \uFEFF"},
+    EXPECT_EQ(parsed(R"({"cpu":{"name":"\u2003Intel(R)  Core(TM)\ti7 \uFEFF"},
                          "gpu":{"name":" Radeon \n\n RX ","driver":"1  2"},
-                         "bios":{"version":"F  1"}})"_s),
+                         "bios":{"version":"F  1"}})"),
               (Lines{"cpu cpu_name=Intel(R) Core(TM) i7", "graphics gpu_name=Radeon RX",
                      "graphics gpu_driver=1  2", "bios bios_version=F  1"}));
 }
 
 TEST(ParseSpecsJson, JoinsTheBoardFromItsNonEmptyParts) {
-    EXPECT_EQ(parsed(uR"({"board":{"manufacturer":" Acme ","product":""}})"_s),
+    EXPECT_EQ(parsed(R"({"board":{"manufacturer":" Acme ","product":""}})"),
               (Lines{"board board=Acme"}));
-    EXPECT_EQ(parsed(uR"({"board":{"product":"X570"}})"_s), (Lines{"board board=X570"}));
-    EXPECT_EQ(parsed(uR"({"board":{"manufacturer":" ","product":null}})"_s), Lines{});
+    EXPECT_EQ(parsed(R"({"board":{"product":"X570"}})"), (Lines{"board board=X570"}));
+    EXPECT_EQ(parsed(R"({"board":{"manufacturer":" ","product":null}})"), Lines{});
 }
 
 TEST(ParseSpecsJson, KeepsTheFirmwareVersionWithoutAReadableDate) {
-    EXPECT_EQ(parsed(uR"({"bios":{"version":"1.2","date":"2023/5/15"}})"_s),
+    EXPECT_EQ(parsed(R"({"bios":{"version":"1.2","date":"2023/5/15"}})"),
               (Lines{"bios bios_version=1.2"}));
-    EXPECT_EQ(parsed(uR"({"bios":{"date":"20230515000000.000000+000"}})"_s),
+    EXPECT_EQ(parsed(R"({"bios":{"date":"20230515000000.000000+000"}})"),
               (Lines{"bios bios_date=2023-05-15"}));
 }
 
 TEST(ParseSpecsJson, SummarisesMemoryModules) {
     const struct {
-        const char16_t* modules;
+        const char* modules;
         const char* expected;
     } cases[] = {
-        {uR"([{"size":8589934592,"speed":3200},{"size":8589934592,"speed":3200}])",
+        {R"([{"size":8589934592,"speed":3200},{"size":8589934592,"speed":3200}])",
          "2 × 8.6 GB · 3200 MHz"},
-        {uR"([{"size":8589934592,"speed":2933},{"size":17179869184,"speed":3200}])",
-         "2 · 3200 MHz"},
-        {uR"([{"size":4294967296,"speed":0}])", "1 × 4.3 GB"},
-        {uR"([{"size":"0x100000000"},{"size":4294967296,"speed":"2400"}])",
-         "2 × 4.3 GB · 2400 MHz"},
+        {R"([{"size":8589934592,"speed":2933},{"size":17179869184,"speed":3200}])", "2 · 3200 MHz"},
+        {R"([{"size":4294967296,"speed":0}])", "1 × 4.3 GB"},
+        {R"([{"size":"0x100000000"},{"size":4294967296,"speed":"2400"}])", "2 × 4.3 GB · 2400 MHz"},
         // Modules without a size do not count, neither for the number nor for the sizes.
-        {uR"([{"size":0,"speed":4800},7,null,{"size":2147483648,"speed":2133}])",
+        {R"([{"size":0,"speed":4800},7,null,{"size":2147483648,"speed":2133}])",
          "1 × 2.1 GB · 2133 MHz"},
-        {uR"([{"size":0},{"speed":3200}])", nullptr},
-        {uR"([])", nullptr},
-        {uR"(null)", nullptr},
+        {R"([{"size":0},{"speed":3200}])", nullptr},
+        {R"([])", nullptr},
+        {R"(null)", nullptr},
     };
     for (const auto& c : cases) {
-        const QString json = uR"({"ram":{"modules":%1}})"_s.arg(QStringView(c.modules));
+        const std::string json = R"({"ram":{"modules":)" + std::string(c.modules) + "}}";
         const Lines expected =
             c.expected ? Lines{std::string("memory ram_modules=") + c.expected} : Lines{};
-        EXPECT_EQ(parsed(json), expected) << json.toStdString();
+        EXPECT_EQ(parsed(json), expected) << json;
     }
 }
 
 TEST(ParseSpecsJson, ListsDisksThenVolumesWhateverTheirSize) {
-    EXPECT_EQ(parsed(uR"({"volumes":[{"letter":" C: ","size":0,"free":0},{"letter":""},{}],
+    EXPECT_EQ(parsed(R"({"volumes":[{"letter":" C: ","size":0,"free":0},{"letter":""},{}],
                          "disks":[{"model":"  Disk \t A ","size":"500"},{"model":"","size":9},
-                                  "x",{"model":"B"}]})"_s),
+                                  "x",{"model":"B"}]})"),
               (Lines{"storage [Disk A]=500 B", "storage [B]=0 B", "storage [C:]=0 B (0 B)"}));
 }
 
 TEST(ParseSpecsJson, TreatsSectionsOfTheWrongTypeAsEmpty) {
-    EXPECT_EQ(parsed(uR"({"os":"Windows","cpu":[1],"ram":null,"gpu":7,"board":true,
-                         "bios":{"version":"A1"},"extra":{"x":1}})"_s),
+    EXPECT_EQ(parsed(R"({"os":"Windows","cpu":[1],"ram":null,"gpu":7,"board":true,
+                         "bios":{"version":"A1"},"extra":{"x":1}})"),
               (Lines{"bios bios_version=A1"}));
 }
 
 TEST(ParseSpecsJson, FailsOnAnythingButAnObjectAndOnListsOfTheWrongType) {
-    for (const char16_t* root : {u"[]", u"\"{}\"", u"3", u"true", u"null"})
-        EXPECT_THROW(parseSpecsJson(root), SpecsTypeError)
-            << QString::fromUtf16(root).toStdString();
+    for (const char* root : {"[]", "\"{}\"", "3", "true", "null"})
+        EXPECT_THROW(parseSpecsJson(root), SpecsTypeError) << root;
     const struct {
-        const char16_t* json;
+        const char* json;
         const char* message;
     } cases[] = {
-        {uR"({"disks":{}})", "\"disks\" is an object, not a list"},
-        {uR"({"volumes":"C:"})", "\"volumes\" is a string, not a list"},
-        {uR"({"ram":{"modules":4}})", "\"ram\".\"modules\" is a number, not a list"},
-        {uR"({"disks":false})", "\"disks\" is a boolean, not a list"},
-        {uR"(["disks"])", "the collector output is a list, not an object"},
+        {R"({"disks":{}})", "\"disks\" is an object, not a list"},
+        {R"({"volumes":"C:"})", "\"volumes\" is a string, not a list"},
+        {R"({"ram":{"modules":4}})", "\"ram\".\"modules\" is a number, not a list"},
+        {R"({"disks":false})", "\"disks\" is a boolean, not a list"},
+        {R"(["disks"])", "the collector output is a list, not an object"},
     };
     for (const auto& c : cases) {
         try {
             parseSpecsJson(c.json);
-            ADD_FAILURE() << "no error for " << QString::fromUtf16(c.json).toStdString();
+            ADD_FAILURE() << "no error for " << c.json;
         } catch (const SpecsTypeError& error) {
             EXPECT_STREQ(error.what(), c.message);
         }
@@ -207,11 +201,11 @@ TEST(ParseSpecsJson, FailsOnAnythingButAnObjectAndOnListsOfTheWrongType) {
 }
 
 TEST(ParseSpecsJson, ReportsSyntaxErrorsWithoutPositionOrExcerpt) {
-    for (const char16_t* text : {u"", u"{", u"{\"os\":}", u"{\"a\":tru}", u"{} x", u"\uFFFD",
-                                 u"{\"disks\":[{\"size\":2e308}]}"}) {
+    for (const char* text : {"", "{", "{\"os\":}", "{\"a\":tru}", "{} x", "\uFFFD",
+                             "{\"disks\":[{\"size\":2e308}]}"}) {
         try {
             parseSpecsJson(text);
-            ADD_FAILURE() << "no error for " << QString::fromUtf16(text).toStdString();
+            ADD_FAILURE() << "no error for " << text;
         } catch (const SpecsSyntaxError& error) {
             const std::string message = error.what();
             EXPECT_TRUE(message.starts_with("syntax error") || message == "number overflow")

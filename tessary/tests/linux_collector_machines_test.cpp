@@ -252,12 +252,12 @@ TEST(LinuxCollector, CollectsOnAWorkerThread) {
     pool.setMaxThreadCount(1);
     QSemaphore busy;
     pool.start([&busy] { busy.acquire(); });
-    const QFuture<QString> collection = LinuxCollector(machines / "raspberry-pi-4").collect();
+    const QFuture<std::string> collection = LinuxCollector(machines / "raspberry-pi-4").collect();
     EXPECT_FALSE(collection.isFinished());
     busy.release();
-    const QString text = awaitFuture(collection, 30s).result();
+    const std::string text = awaitFuture(collection, 30s).result();
     pool.setMaxThreadCount(workers);
-    EXPECT_EQ(Json::parse(text.toStdString()).at("cpu").at("name"), "Cortex-A72");
+    EXPECT_EQ(Json::parse(text).at("cpu").at("name"), "Cortex-A72");
 }
 
 // Collecting writes nothing and reads no runtime folder: a relative XDG_RUNTIME_DIR that reads like

@@ -1,93 +1,88 @@
 #include "l10n/app_strings.h"
 #include "logic/models/tessary.h"
-#include "qt_printers.h"
 #include "report/plain_text_report.h"
-
-#include <QStringList>
 
 #include <gtest/gtest.h>
 
-using namespace Qt::StringLiterals;
+#include <iterator>
+#include <set>
+#include <string>
 
 namespace {
 
-SpecRow coded(const QString& code, const QString& value) {
+SpecRow coded(const std::string& code, const std::string& value) {
     return {code, std::nullopt, value, std::nullopt};
 }
 
-SpecRow labelled(const QString& label, const QString& value,
-                 std::optional<QString> free = std::nullopt) {
+SpecRow labelled(const std::string& label, const std::string& value,
+                 std::optional<std::string> free = std::nullopt) {
     return {std::nullopt, label, value, std::move(free)};
 }
 
 const Tessary example({
     {SpecSectionKind::system,
-     {coded(u"os_name"_s, u"Windows 11 Pro"_s), coded(u"os_build"_s, u"22631"_s),
-      coded(u"arch"_s, u"64-bit"_s)}},
+     {coded("os_name", "Windows 11 Pro"), coded("os_build", "22631"), coded("arch", "64-bit")}},
     {SpecSectionKind::storage,
-     {labelled(u"Example SSD 1TB"_s, u"1.0 TB"_s),
-      labelled(u"C:"_s, u"511.4 GB"_s, u"120.3 GB"_s)}},
+     {labelled("Example SSD 1TB", "1.0 TB"), labelled("C:", "511.4 GB", "120.3 GB")}},
 });
 
 TEST(PlainTextReport, RendersTitlesIndentedRowsAndEmptyLinesBetweenSections) {
-    EXPECT_EQ(Report::plainTextReport(example, AppStringsEn),
-              u"System\n"
-              "  Operating system: Windows 11 Pro\n"
-              "  Build: 22631\n"
-              "  Architecture: 64-bit\n"
-              "\n"
-              "Storage\n"
-              "  Example SSD 1TB: 1.0 TB\n"
-              "  C: 511.4 GB \u00B7 free 120.3 GB"_s);
+    EXPECT_EQ(Report::plainTextReport(example, AppStringsEn), "System\n"
+                                                              "  Operating system: Windows 11 Pro\n"
+                                                              "  Build: 22631\n"
+                                                              "  Architecture: 64-bit\n"
+                                                              "\n"
+                                                              "Storage\n"
+                                                              "  Example SSD 1TB: 1.0 TB\n"
+                                                              "  C: 511.4 GB \u00B7 free 120.3 GB");
 }
 
 TEST(PlainTextReport, FollowsTheLanguageOfTheStringsWithTheSameValues) {
-    EXPECT_EQ(Report::plainTextReport(example, AppStringsDe),
-              u"System\n"
-              "  Betriebssystem: Windows 11 Pro\n"
-              "  Build: 22631\n"
-              "  Architektur: 64-bit\n"
-              "\n"
-              "Datenträger\n"
-              "  Example SSD 1TB: 1.0 TB\n"
-              "  C: 511.4 GB \u00B7 frei 120.3 GB"_s);
+    EXPECT_EQ(Report::plainTextReport(example, AppStringsDe), "System\n"
+                                                              "  Betriebssystem: Windows 11 Pro\n"
+                                                              "  Build: 22631\n"
+                                                              "  Architektur: 64-bit\n"
+                                                              "\n"
+                                                              "Datenträger\n"
+                                                              "  Example SSD 1TB: 1.0 TB\n"
+                                                              "  C: 511.4 GB \u00B7 frei 120.3 GB");
 }
 
 TEST(PlainTextReport, ChoosesTheSeparatorByTheLabelsLastCharacter) {
     const Tessary inventory({{SpecSectionKind::board,
-                              {coded(u"unknown_code"_s, u"v1"_s),
-                               labelled(u""_s, u"v2"_s),
-                               {std::nullopt, std::nullopt, u"v3"_s, std::nullopt},
-                               labelled(u"a:b"_s, u"v4"_s),
-                               labelled(u"D:"_s, u"v5"_s)}}});
-    EXPECT_EQ(Report::plainTextReport(inventory, AppStringsEn), u"Motherboard\n"
+                              {coded("unknown_code", "v1"),
+                               labelled("", "v2"),
+                               {std::nullopt, std::nullopt, "v3", std::nullopt},
+                               labelled("a:b", "v4"),
+                               labelled("D:", "v5")}}});
+    EXPECT_EQ(Report::plainTextReport(inventory, AppStringsEn), "Motherboard\n"
                                                                 "  unknown_code: v1\n"
                                                                 "  : v2\n"
                                                                 "  : v3\n"
                                                                 "  a:b: v4\n"
-                                                                "  D: v5"_s);
+                                                                "  D: v5");
 }
 
 TEST(PlainTextReport, TrimsOnlyTheEndOfTheReportAndComposedFreeSpace) {
     const Tessary inventory({
-        {SpecSectionKind::bios, {coded(u"bios_version"_s, u" 1.0 "_s)}},
-        {SpecSectionKind::storage, {labelled(u"/"_s, u" 1 B"_s, u"2 B\u3000"_s)}},
-        {SpecSectionKind::cpu, {coded(u"cpu_name"_s, u"x \u2029 "_s)}},
+        {SpecSectionKind::bios, {coded("bios_version", " 1.0 ")}},
+        {SpecSectionKind::storage, {labelled("/", " 1 B", "2 B\u3000")}},
+        {SpecSectionKind::cpu, {coded("cpu_name", "x \u2029 ")}},
     });
-    EXPECT_EQ(Report::plainTextReport(inventory, AppStringsEn), u"BIOS\n"
+    EXPECT_EQ(Report::plainTextReport(inventory, AppStringsEn), "BIOS\n"
                                                                 "  BIOS version:  1.0 \n"
                                                                 "\n"
                                                                 "Storage\n"
                                                                 "  /: 1 B \u00B7 free 2 B\n"
                                                                 "\n"
                                                                 "Processor\n"
-                                                                "  Model: x"_s);
+                                                                "  Model: x");
 }
 
 TEST(PlainTextReport, HandlesEmptyInventoriesAndSections) {
-    EXPECT_EQ(Report::plainTextReport(Tessary(), AppStringsEn), QString());
+    EXPECT_EQ(Report::plainTextReport(Tessary(), AppStringsEn), "");
     const Tessary rowless({{SpecSectionKind::cpu, {}}, {SpecSectionKind::memory, {}}});
-    EXPECT_EQ(Report::plainTextReport(rowless, AppStringsEn), u"Processor\n\nMemory"_s);
+    EXPECT_EQ(Report::plainTextReport(rowless, AppStringsEn), "Processor\n\nMemory");
 }
 
 TEST(RowLabels, LabelEveryCodeAndTitleEveryKindInEveryLanguage) {
@@ -101,20 +96,20 @@ TEST(RowLabels, LabelEveryCodeAndTitleEveryKindInEveryLanguage) {
     for (const MorvekLocale locale : allMorvekLocales) {
         const AppStrings& strings = appStringsFor(locale);
         for (const char* code : codes) {
-            const QString label = Report::_codeLabel(strings, QString::fromLatin1(code));
-            EXPECT_FALSE(label.isEmpty());
-            EXPECT_NE(label, QString::fromLatin1(code)) << localeCode(locale).toStdString();
+            const std::string label = Report::_codeLabel(strings, code);
+            EXPECT_FALSE(label.empty());
+            EXPECT_NE(label, code) << localeCode(locale);
         }
-        QStringList titles;
+        std::set<std::string> titles;
         for (const SpecSectionKind kind : kinds)
-            titles << Report::_sectionTitle(strings, kind);
-        EXPECT_EQ(titles.removeDuplicates(), 0) << localeCode(locale).toStdString();
-        EXPECT_EQ(Report::_sectionTitle(strings, SpecSectionKind::bios), u"BIOS"_s);
+            titles.insert(Report::_sectionTitle(strings, kind));
+        EXPECT_EQ(titles.size(), std::size(kinds)) << localeCode(locale);
+        EXPECT_EQ(Report::_sectionTitle(strings, SpecSectionKind::bios), "BIOS");
     }
     // Codes are exact and case-sensitive.
-    EXPECT_EQ(Report::_codeLabel(AppStringsEn, u"CPU_NAME"_s), u"CPU_NAME"_s);
-    EXPECT_EQ(Report::_codeLabel(AppStringsEn, u"cpu_clock"_s), u"Clock speed"_s);
-    EXPECT_EQ(Report::_codeLabel(AppStringsRu, u"board"_s), u"Модель"_s);
+    EXPECT_EQ(Report::_codeLabel(AppStringsEn, "CPU_NAME"), "CPU_NAME");
+    EXPECT_EQ(Report::_codeLabel(AppStringsEn, "cpu_clock"), "Clock speed");
+    EXPECT_EQ(Report::_codeLabel(AppStringsRu, "board"), "Модель");
 }
 
 } // namespace

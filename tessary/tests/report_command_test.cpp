@@ -1,7 +1,9 @@
 #include "l10n/app_strings.h"
+#include "logic/parser/collector_output.h"
 #include "logic/service/tessary_service.h"
 #include "qt_printers.h"
 #include "report/plain_text_report.h"
+#include "text/qt_text.h"
 
 #include <QDir>
 #include <QFile>
@@ -44,8 +46,9 @@ ReportRun report(const QStringList& arguments, const QString& locale = {},
 const QString fixture = QStringLiteral(TESSARY_TEST_DATA_DIR "/windows_desktop.json");
 
 QString expectedReport(const AppStrings& strings) {
-    return Report::plainTextReport(parseCollectorOutput(readCollectorOutput(fixture)), strings) +
-           u'\n';
+    return toQString(
+        Report::plainTextReport(parseCollectorOutput(readCollectorOutput(fixture)), strings) +
+        '\n');
 }
 
 TEST(ReportCommand, PrintsASavedCollectorOutputInTheChosenLanguage) {
@@ -126,6 +129,31 @@ TEST(ReportCommand, RejectsUsageErrorsWithStatusTwo) {
     }
 }
 
+// Options are read as command-line tools usually read them, with the same usage texts.
+TEST(ReportCommand, ReadsOptionsTheUsualWay) {
+    const struct {
+        QStringList arguments;
+        int exitCode;
+        QString err;
+    } cases[] = {
+        {{u"--locale=de"_s, u"--input"_s, fixture}, 0, {}},
+        {{u"--input"_s, fixture, u"--locale"_s, u"xx"_s, u"--locale"_s, u"de"_s}, 0, {}},
+        {{u"--"_s, u"--input"_s}, 2, u"unexpected argument \"--input\""_s},
+        {{u"--json=yes"_s}, 2, u"Unexpected value after '--json'."_s},
+        {{u"-xy"_s}, 2, u"Unknown options: x, y."_s},
+        {{u"--bogus"_s, u"--input"_s}, 2, u"Missing value after '--input'."_s},
+        {{u"-"_s}, 2, u"unexpected argument \"-\""_s},
+    };
+    for (const auto& c : cases) {
+        const ReportRun run = report(c.arguments);
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.arguments.join(u' ').toStdString();
+        const QString usage = u"tessary-report: "_s + c.err + u"\nTry --help for the options.\n"_s;
+        EXPECT_EQ(run.out, c.exitCode == 0 ? expectedReport(AppStringsDe) : QString());
+        EXPECT_EQ(run.err, c.exitCode == 0 ? QString() : usage);
+    }
+    EXPECT_EQ(report({u"-hv"_s}).out, report({u"--help"_s}).out);
+}
+
 TEST(ReportCommand, AnswersHelpAndVersion) {
     const ReportRun version = report({u"--version"_s});
     EXPECT_EQ(version.exitCode, 0);
@@ -134,6 +162,9 @@ TEST(ReportCommand, AnswersHelpAndVersion) {
     EXPECT_EQ(help.exitCode, 0);
     for (const QString& option : {u"--locale"_s, u"--input"_s, u"--json"_s})
         EXPECT_TRUE(help.out.contains(option)) << option.toStdString();
+    // The options' descriptions are wrapped beside the column of their names.
+    for (const QString& line : help.out.split(u'\n'))
+        EXPECT_TRUE(!line.startsWith(u"  ") || line.size() <= 79) << line.toStdString();
 }
 
 } // namespace

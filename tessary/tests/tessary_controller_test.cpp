@@ -82,7 +82,7 @@ TEST_F(TessaryControllerTest, EndsReadyWithTheInventory) {
     EXPECT_EQ(phasesOfLoad(), std::vector{SpecsPhase::ready});
     const SpecsState& state = controller().state();
     ASSERT_TRUE(state.inventory());
-    EXPECT_EQ(state.inventory()->sections().at(0).rows.at(0).value, u"Fake OS"_s);
+    EXPECT_EQ(state.inventory()->sections().at(0).rows.at(0).value, "Fake OS");
     EXPECT_FALSE(state.error());
 }
 

@@ -1,9 +1,11 @@
 #include "async/await_future.h"
 #include "logic/models/tessary_exception.h"
+#include "logic/parser/collector_output.h"
 #include "logic/parser/inventory_parser.h"
 #include "logic/service/script_collector.h"
 #include "logic/service/tessary_service.h"
 #include "qt_printers.h"
+#include "text/qt_text.h"
 
 #include <QDir>
 #include <QFile>
@@ -53,7 +55,7 @@ protected:
 
     static QString firstValue(const std::shared_ptr<const Collector>& collector) {
         const Tessary inventory = awaitFuture(TessaryService(collector).load(), 30s).result();
-        return inventory.sections().at(0).rows.at(0).value;
+        return toQString(inventory.sections().at(0).rows.at(0).value);
     }
 
     QTemporaryDir folder;
@@ -83,7 +85,7 @@ printf '{"os":{"caption":"%s"}}' "$1" > "$1")");
         loads.push_back(TessaryService(collector).load());
     QStringList outputs;
     for (const auto& load : loads)
-        outputs << awaitFuture(load, 30s).result().sections().at(0).rows.at(0).value;
+        outputs << toQString(awaitFuture(load, 30s).result().sections().at(0).rows.at(0).value);
     outputs.removeDuplicates();
     EXPECT_EQ(outputs.size(), 6) << outputs.join(u' ').toStdString();
     for (const QString& output : outputs)
@@ -226,22 +228,23 @@ TEST_F(TessaryServiceTest, PassesEveryWindowsArgumentWhole) {
 }
 
 TEST(CollectorOutput, DecodingDropsOnlyALeadingByteOrderMark) {
-    EXPECT_EQ(decodeCollectorOutput("\xEF\xBB\xBF{}"), u"{}"_s);
-    EXPECT_EQ(decodeCollectorOutput("\xEF\xBB\xBF\xEF\xBB\xBF{}"), u"\uFEFF{}"_s);
-    EXPECT_EQ(decodeCollectorOutput("{}\xEF\xBB\xBF"), u"{}\uFEFF"_s);
-    EXPECT_EQ(decodeCollectorOutput("\xEF\xBB"), u"\uFFFD"_s);
-    EXPECT_EQ(decodeCollectorOutput(""), QString());
+    EXPECT_EQ(decodeCollectorOutput("\xEF\xBB\xBF{}"), "{}");
+    EXPECT_EQ(decodeCollectorOutput("\xEF\xBB\xBF\xEF\xBB\xBF{}"), "\uFEFF{}");
+    EXPECT_EQ(decodeCollectorOutput("{}\xEF\xBB\xBF"), "{}\uFEFF");
+    EXPECT_EQ(decodeCollectorOutput("\xEF\xBB"), "\uFFFD");
+    EXPECT_EQ(decodeCollectorOutput(""), "");
 }
 
 TEST(CollectorOutput, ParsingWrapsSyntaxErrorsOnly) {
     try {
-        parseCollectorOutput(u"");
+        parseCollectorOutput("");
         ADD_FAILURE();
     } catch (const TessaryException& error) {
-        EXPECT_EQ(error.message().left(41), u"unreadable collector output: syntax error"_s);
-        EXPECT_STREQ(error.what(), error.message().toUtf8().constData());
+        EXPECT_TRUE(
+            std::string(error.what()).starts_with("unreadable collector output: syntax error"))
+            << error.what();
     }
-    EXPECT_THROW(parseCollectorOutput(u"[]"), SpecsTypeError);
+    EXPECT_THROW(parseCollectorOutput("[]"), SpecsTypeError);
 }
 
 } // namespace

@@ -1,11 +1,10 @@
 #include "logic/format/value_format.h"
-#include "qt_printers.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
-
-using namespace Qt::StringLiterals;
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -37,29 +36,29 @@ TEST(FormatBytes, RoundsTheExactValueHalfAwayFromZeroInDecimalUnits) {
         {std::numeric_limits<std::int64_t>::min(), "-9223372036854775808 B"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(formatBytes(c.bytes).toStdString(), c.expected) << c.bytes;
+        EXPECT_EQ(formatBytes(c.bytes), c.expected) << c.bytes;
 }
 
 TEST(FormatBiosDate, ReadsTheFirstEightDigitsAsYearMonthDay) {
     const struct {
-        const char16_t* text;
-        std::optional<QString> expected;
+        const char* text;
+        std::optional<std::string> expected;
     } cases[] = {
-        {u"20230515000000.000000+000", u"2023-05-15"_s},
-        {u"2023-05-15", u"2023-05-15"_s},
-        {u"20231399", u"2023-13-99"_s}, // not validated
-        {u"v2023.05.15 build 7", u"2023-05-15"_s},
-        {u"2023/5/15", std::nullopt}, // seven digits
-        {u"", std::nullopt},
+        {"20230515000000.000000+000", "2023-05-15"},
+        {"2023-05-15", "2023-05-15"},
+        {"20231399", "2023-13-99"}, // not validated
+        {"v2023.05.15 build 7", "2023-05-15"},
+        {"2023/5/15", std::nullopt}, // seven digits
+        {"", std::nullopt},
         // Windows PowerShell writes the date-time as month/day/year.
-        {u"05/15/2023 00:00:00", u"2023-05-15"_s},
-        {u"12/31/1999", u"1999-12-31"_s},
-        {u"05/15/23 00:00:00", u"0515-23-00"_s}, // a two-digit year is not that form
+        {"05/15/2023 00:00:00", "2023-05-15"},
+        {"12/31/1999", "1999-12-31"},
+        {"05/15/23 00:00:00", "0515-23-00"}, // a two-digit year is not that form
         // Only ASCII digits count.
-        {u"\uFF12\uFF10\uFF12\uFF13\uFF10\uFF15\uFF11\uFF15", std::nullopt},
+        {"\uFF12\uFF10\uFF12\uFF13\uFF10\uFF15\uFF11\uFF15", std::nullopt},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(formatBiosDate(c.text), c.expected) << QString::fromUtf16(c.text).toStdString();
+        EXPECT_EQ(formatBiosDate(c.text), c.expected) << c.text;
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "analytics/outbound_links.h"
 
+#include "text/qt_text.h"
+
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -52,6 +54,6 @@ QString morvekFeedbackUrl(MorvekLocale locale, const AppSpec& app) {
     const bool known = std::find(allMorvekLocales.begin(), allMorvekLocales.end(), locale) !=
                        allMorvekLocales.end();
     if (locale != MorvekLocale::en && known)
-        url.append(u'/').append(localeCode(locale));
+        url.append(u'/').append(toQString(localeCode(locale)));
     return url.append(u"/feedback/"_s);
 }

@@ -1,5 +1,7 @@
 #include "locale/native_language_names.h"
 
+#include "text/qt_text.h"
+
 #include <array>
 
 using namespace Qt::StringLiterals;
@@ -13,5 +15,5 @@ QString nativeLanguageName(MorvekLocale locale) {
         u"Türkçe"_s,     u"中文"_s,    u"日本語"_s,           u"한국어"_s,
     };
     const auto index = static_cast<std::size_t>(locale);
-    return index < names.size() ? names[index] : localeCode(locale);
+    return index < names.size() ? names[index] : toQString(localeCode(locale));
 }

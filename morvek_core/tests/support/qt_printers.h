@@ -12,5 +12,5 @@ inline void PrintTo(const QString& text, std::ostream* out) {
 }
 
 inline void PrintTo(MorvekLocale locale, std::ostream* out) {
-    *out << "MorvekLocale." << localeCode(locale).toStdString();
+    *out << "MorvekLocale." << localeCode(locale);
 }

@@ -13,7 +13,7 @@ inline AppSpec testAppSpec() {
 
 inline LocaleSources fixedLocaleSources() {
     using namespace Qt::StringLiterals;
-    return {.installerLanguage = [](const QString&) { return std::nullopt; },
+    return {.installerLanguage = [](const std::string&) { return std::nullopt; },
             .environment = [] { return std::nullopt; },
-            .systemLocale = [] { return u"en_US"_s; }};
+            .systemLocale = [] { return std::string("en_US"); }};
 }

@@ -3,20 +3,21 @@
 #include "app/app_providers/morvek_scope.h"
 #include "services/settings/settings_keys.h"
 #include "services/settings/settings_service.h"
+#include "text/qt_text.h"
 
 namespace {
 
 MorvekLocale initialLocale(MorvekScope& scope, const LocaleSources& sources) {
     SettingsService& settings = scope.settingsServiceProvider();
-    const std::optional<QString> saved = settings.getString(SettingsKeys::locale);
-    const std::optional<QString> installer =
-        saved ? std::nullopt : sources.installerLanguage(scope.appSpecProvider().id);
+    const std::optional<std::string> saved = toUtf8(settings.getString(SettingsKeys::locale));
+    const std::optional<std::string> installer =
+        saved ? std::nullopt : sources.installerLanguage(toUtf8(scope.appSpecProvider().id));
     const MorvekLocale resolved = resolveLocale({.environment = sources.environment(),
                                                  .saved = saved,
                                                  .installer = installer,
                                                  .system = sources.systemLocale()});
     if (!saved)
-        settings.setString(SettingsKeys::locale, localeCode(resolved));
+        settings.setString(SettingsKeys::locale, toQString(localeCode(resolved)));
     return resolved;
 }
 
@@ -33,5 +34,6 @@ QFuture<void> MorvekLocaleController::set(MorvekLocale locale) {
         _state = locale;
         Q_EMIT stateChanged(locale);
     }
-    return _scope.settingsServiceProvider().setString(SettingsKeys::locale, localeCode(locale));
+    return _scope.settingsServiceProvider().setString(SettingsKeys::locale,
+                                                      toQString(localeCode(locale)));
 }

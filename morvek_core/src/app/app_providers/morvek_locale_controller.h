@@ -2,6 +2,7 @@
 
 #include "locale/locale_sources.h"
 #include "locale/morvek_locale.h"
+#include "text/qt_text.h"
 
 #include <QFuture>
 #include <QObject>
@@ -22,7 +23,7 @@ public:
                            QObject* parent = nullptr);
 
     MorvekLocale state() const { return _state; }
-    QString code() const { return localeCode(_state); }
+    QString code() const { return toQString(localeCode(_state)); }
 
     // Makes `locale` the state at once, then saves it; finishes when the store has written it.
     QFuture<void> set(MorvekLocale locale);

@@ -1,10 +1,11 @@
 #include "services/settings/json_settings_service.h"
 
-#include "platform/bounded_read.h"
 #include "platform/durable_file.h"
-#include "services/settings/settings_document.h"
+#include "platform/utf8_path.h"
+#include "settings/settings_document.h"
+#include "settings/settings_file.h"
+#include "text/qt_text.h"
 
-#include <QDir>
 #include <QPromise>
 
 #include <nlohmann/json.hpp>
@@ -29,30 +30,10 @@ std::filesystem::path toPath(const QString& text) {
     return std::filesystem::path(text.toStdU16String());
 }
 
-// A settings file holds a handful of short texts; a file far larger than that is not one, and is
-// not read into memory.
-constexpr std::size_t settingsFileLimit = 1024 * 1024;
-
 void renameFile(const std::filesystem::path& from, const std::filesystem::path& to) {
     // Replaces an existing file on every platform (MoveFileExW with MOVEFILE_REPLACE_EXISTING on
     // Windows).
     std::filesystem::rename(from, to);
-}
-
-QString settingsFileIn(const QString& directory) {
-    return directory + QDir::separator() + u"settings.json"_s;
-}
-
-// The settings file's members; none when the file is missing, is not a regular file (a FIFO is
-// not waited for, a device not read), is too large, or cannot be read as a JSON object. Either
-// way the file stays as it is until the next write replaces it.
-SettingsDocument loadDocument(const QString& file) {
-    try {
-        return SettingsDocument::parse(readRegularFile(toPath(file), settingsFileLimit))
-            .value_or(SettingsDocument());
-    } catch (const BoundedReadError&) {
-        return {};
-    }
 }
 
 std::optional<QString> textMember(const SettingsDocument& values, const QString& key) {
@@ -126,16 +107,11 @@ QFuture<void> JsonSettingsService::setString(const QString& key, const QString& 
 
 QString JsonSettingsService::_join(const QString& directory) {
     std::filesystem::create_directories(toPath(directory));
-    return settingsFileIn(directory);
+    return toQString(utf8FromPath(settingsFileIn(toUtf8(directory))));
 }
 
 void JsonSettingsService::_loadSync() {
-    *_values = loadDocument(_file);
-}
-
-std::optional<QString> JsonSettingsService::peekString(const QString& directory,
-                                                       const QString& key) {
-    return textMember(loadDocument(settingsFileIn(directory)), key);
+    *_values = loadSettingsDocument(toPath(_file));
 }
 
 QFuture<void> JsonSettingsService::_set(const QString& key, Json value) {

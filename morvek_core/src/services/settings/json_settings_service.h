@@ -28,10 +28,6 @@ public:
     JsonSettingsService(const JsonSettingsService&) = delete;
     JsonSettingsService& operator=(const JsonSettingsService&) = delete;
 
-    // One text setting read straight from the folder's file, creating and writing nothing; for
-    // programs that only look at the settings.
-    static std::optional<QString> peekString(const QString& directory, const QString& key);
-
     std::optional<QString> getString(const QString& key) const override;
     QFuture<void> setString(const QString& key, const QString& value) override;
 

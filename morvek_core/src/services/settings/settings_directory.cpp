@@ -1,6 +1,8 @@
 #include "services/settings/settings_directory.h"
 
+#include "settings/settings_folder.h"
+#include "text/qt_text.h"
+
 QString settingsDirectory(const AppSpec& spec) {
-    // An empty value counts as unset, so that clearing the variable restores the default.
-    return platformSettingsDirectory(qEnvironmentVariable("MORVEK_DATA_DIR"), spec.id);
+    return toQString(settingsFolder(toUtf8(spec.id)));
 }

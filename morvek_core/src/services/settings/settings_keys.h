@@ -1,11 +1,14 @@
 #pragma once
 
+#include "settings/setting_names.h"
+#include "text/qt_text.h"
+
 #include <QString>
 
-// The members of the settings file that the frame reads and writes, and tessary-report reads.
+// The settings' names as the settings services take them.
 namespace SettingsKeys {
 
-inline const QString locale = QStringLiteral("locale");       // the interface language's code
-inline const QString themeMode = QStringLiteral("themeMode"); // "system", "light" or "dark"
+inline const QString locale = toQString(SettingNames::locale);
+inline const QString themeMode = toQString(SettingNames::themeMode);
 
 } // namespace SettingsKeys

@@ -35,7 +35,7 @@ void useOneLatinFont() {
 
 // Qt's translation files name Chinese by its script region.
 QString qtTranslationLocale(MorvekLocale locale) {
-    return locale == MorvekLocale::zh ? u"zh_CN"_s : localeCode(locale);
+    return locale == MorvekLocale::zh ? u"zh_CN"_s : toQString(localeCode(locale));
 }
 
 } // namespace
@@ -123,7 +123,7 @@ QString MorvekFrame::feedbackUrl() const {
 QStringList MorvekFrame::localeCodes() const {
     QStringList codes;
     for (const MorvekLocale each : allMorvekLocales)
-        codes << localeCode(each);
+        codes << toQString(localeCode(each));
     return codes;
 }
 
@@ -155,7 +155,7 @@ QString MorvekFrame::settingsNotice() const {
 }
 
 QString MorvekFrame::nativeName(const QString& code) const {
-    const auto language = localeFromCode(code);
+    const auto language = localeFromCode(toUtf8(code));
     return language ? nativeLanguageName(*language) : code;
 }
 
@@ -164,7 +164,7 @@ void MorvekFrame::toggleThemeMode() {
 }
 
 void MorvekFrame::chooseLocale(const QString& code) {
-    if (const auto language = localeFromCode(code))
+    if (const auto language = localeFromCode(toUtf8(code)))
         locale()->set(*language);
 }
 

@@ -2,6 +2,8 @@
 
 #include "logic/models/tessary.h"
 
+#include <QString>
+
 #include <optional>
 
 enum class SpecsPhase { loading, ready, failed };

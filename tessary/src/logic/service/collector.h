@@ -1,12 +1,12 @@
 #pragma once
 
 #include <QFuture>
-#include <QString>
 
 #include <memory>
+#include <string>
 
-// Surveys the machine and completes with the collector JSON text that the parser reads. Each
-// platform has its own, chosen by file (platform_collector_*.cpp); tests give the service
+// Surveys the machine and completes with the collector JSON text (UTF-8) that the parser reads.
+// Each platform has its own, chosen by file (platform_collector_*.cpp); tests give the service
 // collectors of their own.
 class Collector {
 public:
@@ -14,7 +14,7 @@ public:
 
     // Completes with the JSON text, or fails with the error of the step that failed. Never blocks
     // the calling thread.
-    virtual QFuture<QString> collect() const = 0;
+    virtual QFuture<std::string> collect() const = 0;
 };
 
 // The collector of the platform this program was built for.

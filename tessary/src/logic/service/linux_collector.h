@@ -10,7 +10,7 @@ class LinuxCollector : public Collector {
 public:
     explicit LinuxCollector(std::filesystem::path root = "/");
 
-    QFuture<QString> collect() const override;
+    QFuture<std::string> collect() const override;
 
 private:
     std::filesystem::path _root;

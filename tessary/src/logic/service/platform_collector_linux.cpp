@@ -9,15 +9,15 @@
 LinuxCollector::LinuxCollector(std::filesystem::path root)
     : _root(std::move(root)) {}
 
-QFuture<QString> LinuxCollector::collect() const {
-    auto promise = std::make_shared<QPromise<QString>>();
-    QFuture<QString> future = promise->future();
+QFuture<std::string> LinuxCollector::collect() const {
+    auto promise = std::make_shared<QPromise<std::string>>();
+    QFuture<std::string> future = promise->future();
     promise->start();
     // Reading /sys and asking each mount for its size can take a while on a busy machine: never on
     // the UI thread.
     QThreadPool::globalInstance()->start([promise, root = _root] {
         try {
-            promise->addResult(QString::fromStdString(collectLinuxInventory(root)));
+            promise->addResult(collectLinuxInventory(root));
         } catch (...) {
             promise->setException(std::current_exception());
         }

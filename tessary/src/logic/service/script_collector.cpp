@@ -12,6 +12,7 @@
 
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -46,15 +47,15 @@ RunFiles prepare(const CollectorDescriptor& collector) {
     return files;
 }
 
-QString outputOfFinishedRun(const QString& output, int exitCode) {
+std::string outputOfFinishedRun(const QString& output, int exitCode) {
     if (!QFileInfo(output).exists() && !QFileInfo(output).isSymLink())
-        throw TessaryException(u"the collector exited with "_s + QString::number(exitCode) +
-                               u" and wrote nothing"_s);
+        throw TessaryException("the collector exited with " + std::to_string(exitCode) +
+                               " and wrote nothing");
     return readCollectorOutput(output);
 }
 
 template <typename Step>
-void settle(QPromise<QString>& promise, Step step) {
+void settle(QPromise<std::string>& promise, Step step) {
     try {
         promise.addResult(step());
     } catch (...) {
@@ -64,7 +65,7 @@ void settle(QPromise<QString>& promise, Step step) {
 }
 
 void run(const CollectorDescriptor& collector, RunFiles files,
-         std::shared_ptr<QPromise<QString>> promise) {
+         std::shared_ptr<QPromise<std::string>> promise) {
     auto* process = new QProcess;
     process->setProgram(collector.program);
     process->setArguments(collector.leadingArguments +
@@ -85,7 +86,7 @@ void run(const CollectorDescriptor& collector, RunFiles files,
                          if (error != QProcess::FailedToStart)
                              return; // a crash still ends in finished()
                          process->deleteLater();
-                         settle(*promise, [&]() -> QString {
+                         settle(*promise, [&]() -> std::string {
                              throw failure(u"could not start the collector \""_s +
                                            process->program() + u"\": "_s + process->errorString());
                          });
@@ -99,9 +100,9 @@ void run(const CollectorDescriptor& collector, RunFiles files,
 ScriptCollector::ScriptCollector(CollectorDescriptor collector)
     : _collector(std::move(collector)) {}
 
-QFuture<QString> ScriptCollector::collect() const {
-    auto promise = std::make_shared<QPromise<QString>>();
-    QFuture<QString> future = promise->future();
+QFuture<std::string> ScriptCollector::collect() const {
+    auto promise = std::make_shared<QPromise<std::string>>();
+    QFuture<std::string> future = promise->future();
     promise->start();
     try {
         run(_collector, prepare(_collector), promise);

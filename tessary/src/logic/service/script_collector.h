@@ -32,7 +32,7 @@ public:
 
     // Fails with the file system's or the process runner's error, or a TessaryException when the
     // collector wrote nothing. Only the short file steps run on the calling thread.
-    QFuture<QString> collect() const override;
+    QFuture<std::string> collect() const override;
 
 private:
     CollectorDescriptor _collector;

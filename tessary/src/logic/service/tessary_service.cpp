@@ -1,8 +1,6 @@
 #include "logic/service/tessary_service.h"
 
-#include "logic/models/tessary_exception.h"
-#include "logic/parser/inventory_parser.h"
-#include "text/utf8_decoding.h"
+#include "logic/parser/collector_output.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -15,22 +13,16 @@ using namespace Qt::StringLiterals;
 TessaryService::TessaryService(std::shared_ptr<const Collector> collector)
     : _collector(std::move(collector)) {}
 
-QFuture<QString> TessaryService::collect() const {
+QFuture<std::string> TessaryService::collect() const {
     return _collector->collect();
 }
 
 QFuture<Tessary> TessaryService::load() const {
     return collect().then(QtFuture::Launch::Sync,
-                          [](const QString& text) { return parseCollectorOutput(text); });
+                          [](const std::string& text) { return parseCollectorOutput(text); });
 }
 
-QString decodeCollectorOutput(QByteArray bytes) {
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        bytes.remove(0, 3);
-    return decodeUtf8Lenient(bytes);
-}
-
-QString readCollectorOutput(const QString& path) {
+std::string readCollectorOutput(const QString& path) {
     const auto cannotRead = [&](const QString& reason) {
         return std::runtime_error(
             (u"could not read \""_s + path + u"\": "_s + reason).toStdString());
@@ -42,14 +34,5 @@ QString readCollectorOutput(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw cannotRead(file.errorString());
-    return decodeCollectorOutput(file.readAll());
-}
-
-Tessary parseCollectorOutput(QStringView text) {
-    try {
-        return parseSpecsJson(text);
-    } catch (const SpecsSyntaxError& error) {
-        throw TessaryException(u"unreadable collector output: "_s +
-                               QString::fromUtf8(error.what()));
-    }
+    return decodeCollectorOutput(file.readAll().toStdString());
 }

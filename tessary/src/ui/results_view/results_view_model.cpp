@@ -2,6 +2,7 @@
 
 #include "di/tessary_scope.h"
 #include "report/plain_text_report.h"
+#include "text/qt_text.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -53,6 +54,6 @@ QString ResultsViewModel::copyReport() {
     const std::optional<Tessary> inventory = _scope.tessaryProvider().state().inventory();
     if (!inventory)
         return {};
-    QGuiApplication::clipboard()->setText(Report::plainTextReport(*inventory, strings));
-    return QString::fromUtf8(strings.copied);
+    QGuiApplication::clipboard()->setText(toQString(Report::plainTextReport(*inventory, strings)));
+    return toQString(strings.copied);
 }

@@ -3,6 +3,7 @@
 #include "di/tessary_controller.h"
 #include "l10n/app_strings_provider.h"
 #include "report/plain_text_report.h"
+#include "text/qt_text.h"
 
 #include <QVariantMap>
 
@@ -14,37 +15,26 @@ SectionListModel::SectionListModel(TessaryController& controller, AppStringsProv
     , _controller(controller)
     , _strings(strings)
     , _inventory(controller.state().inventory()) {
+    _makeCards();
     connect(&controller, &TessaryController::stateChanged, this, &SectionListModel::_takeInventory);
     connect(&strings, &AppStringsProvider::stateChanged, this, &SectionListModel::_relabel);
 }
 
 int SectionListModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : int(_sections().size());
+    return parent.isValid() ? 0 : int(_cards.size());
 }
 
 QVariant SectionListModel::data(const QModelIndex& index, int role) const {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
-    const SpecSection& section = _sections()[std::size_t(index.row())];
-    const AppStrings& strings = _strings.state();
+    const Card& card = _cards[std::size_t(index.row())];
     switch (role) {
     case KindRole:
-        return sectionKindName(section.kind);
+        return card.kind;
     case TitleRole:
-        return Report::_sectionTitle(strings, section.kind);
-    case RowsRole: {
-        const LabelFor labelFor = [&](const QString& code) {
-            return Report::_codeLabel(strings, code);
-        };
-        QVariantList rows;
-        rows.reserve(qsizetype(section.rows.size()));
-        for (const SpecRow& row : section.rows)
-            rows.append(
-                QVariantMap{{u"label"_s, row.displayLabel(labelFor)},
-                            {u"value"_s, row.displayValue(QString::fromUtf8(strings.freeWord))},
-                            {u"line"_s, Report::_rowLine(strings, row)}});
-        return rows;
-    }
+        return card.title;
+    case RowsRole:
+        return card.rows;
     default:
         return {};
     }
@@ -54,9 +44,25 @@ QHash<int, QByteArray> SectionListModel::roleNames() const {
     return {{KindRole, "kind"}, {TitleRole, "title"}, {RowsRole, "rows"}};
 }
 
-const std::vector<SpecSection>& SectionListModel::_sections() const {
-    static const std::vector<SpecSection> none;
-    return _inventory ? _inventory->sections() : none;
+void SectionListModel::_makeCards() {
+    _cards.clear();
+    if (!_inventory)
+        return;
+    const AppStrings& strings = _strings.state();
+    const LabelFor labelFor = [&](const std::string& code) {
+        return Report::_codeLabel(strings, code);
+    };
+    for (const SpecSection& section : _inventory->sections()) {
+        QVariantList rows;
+        rows.reserve(qsizetype(section.rows.size()));
+        for (const SpecRow& row : section.rows)
+            rows.append(QVariantMap{{u"label"_s, toQString(row.displayLabel(labelFor))},
+                                    {u"value"_s, toQString(row.displayValue(strings.freeWord))},
+                                    {u"line"_s, toQString(Report::_rowLine(strings, row))}});
+        _cards.push_back({toQString(sectionKindName(section.kind)),
+                          toQString(Report::_sectionTitle(strings, section.kind)),
+                          std::move(rows)});
+    }
 }
 
 void SectionListModel::_takeInventory() {
@@ -67,10 +73,12 @@ void SectionListModel::_takeInventory() {
         return;
     beginResetModel();
     _inventory = published;
+    _makeCards();
     endResetModel();
 }
 
 void SectionListModel::_relabel() {
+    _makeCards();
     if (rowCount() > 0)
         Q_EMIT dataChanged(index(0), index(rowCount() - 1), {TitleRole, RowsRole});
 }

@@ -3,9 +3,11 @@
 #include "logic/models/tessary.h"
 
 #include <QAbstractListModel>
+#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 #include <optional>
+#include <vector>
 
 class AppStringsProvider;
 class TessaryController;
@@ -14,7 +16,8 @@ class TessaryController;
 // Roles: `kind` (the section kind's name, such as "graphics"), `title`, and `rows`, a list of
 // { label, value, line } with the display label, the untrimmed display value and the report's
 // line of each row. A change
-// of language re-labels the entries in place; the inventory is not read again.
+// of language re-labels the entries in place; the inventory is not read again. The texts are
+// made once per inventory and language, not on every read of a role.
 class SectionListModel : public QAbstractListModel {
     Q_OBJECT
     QML_ANONYMOUS
@@ -30,11 +33,19 @@ public:
     QHash<int, QByteArray> roleNames() const override;
 
 private:
-    const std::vector<SpecSection>& _sections() const;
+    // One card's texts, as the views read them.
+    struct Card {
+        QString kind;
+        QString title;
+        QVariantList rows;
+    };
+
+    void _makeCards();
     void _takeInventory();
     void _relabel();
 
     TessaryController& _controller;
     AppStringsProvider& _strings;
     std::optional<Tessary> _inventory;
+    std::vector<Card> _cards;
 };

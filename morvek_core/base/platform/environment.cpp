@@ -1,0 +1,5 @@
+#include "platform/environment.h"
+
+std::string environmentText(const char* name) {
+    return environmentVariable(name).value_or(std::string());
+}

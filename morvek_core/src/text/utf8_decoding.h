@@ -1,9 +1,0 @@
-#pragma once
-
-#include <QByteArrayView>
-#include <QString>
-
-// Decodes UTF-8 without ever failing: each maximal malformed subsequence (a stray byte, or the
-// valid start of a sequence that is cut short) becomes one U+FFFD, as the Unicode Standard and
-// the WHATWG Encoding Standard recommend. A byte-order mark is kept as U+FEFF.
-QString decodeUtf8Lenient(QByteArrayView bytes);

@@ -1,0 +1,19 @@
+#include "logic/parser/collector_output.h"
+
+#include "logic/models/tessary_exception.h"
+#include "logic/parser/inventory_parser.h"
+#include "text/utf8_decoding.h"
+
+std::string decodeCollectorOutput(std::string_view bytes) {
+    if (bytes.starts_with("\xEF\xBB\xBF"))
+        bytes.remove_prefix(3);
+    return decodeUtf8Lenient(bytes);
+}
+
+Tessary parseCollectorOutput(std::string_view text) {
+    try {
+        return parseSpecsJson(text);
+    } catch (const SpecsSyntaxError& error) {
+        throw TessaryException(std::string("unreadable collector output: ") + error.what());
+    }
+}

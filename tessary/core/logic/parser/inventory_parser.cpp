@@ -1,0 +1,304 @@
+#include "logic/parser/inventory_parser.h"
+
+#include "logic/format/value_format.h"
+#include "logic/models/row_codes.h"
+#include "text/utf8.h"
+#include "text/white_space.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string>
+#include <vector>
+
+using Json = nlohmann::json;
+
+namespace {
+
+// The decoder's message without its "[json.exception.parse_error.101] parse error at line 1,
+// column 2: " prefix and the "; last read: '…'" excerpt of the input.
+std::string syntaxDescription(const Json::parse_error& error) {
+    std::string text = error.what();
+    if (const auto colon = text.find(": "); colon != std::string::npos)
+        text.erase(0, colon + 2);
+    if (const auto excerpt = text.find("; last read: '"); excerpt != std::string::npos) {
+        const auto expected = text.find("'; expected ", excerpt);
+        text.erase(excerpt,
+                   expected == std::string::npos ? std::string::npos : expected + 1 - excerpt);
+    }
+    return text;
+}
+
+std::string typeName(const Json& value) {
+    switch (value.type()) {
+    case Json::value_t::object:
+        return "an object";
+    case Json::value_t::array:
+        return "a list";
+    case Json::value_t::string:
+        return "a string";
+    case Json::value_t::boolean:
+        return "a boolean";
+    case Json::value_t::null:
+        return "null";
+    default:
+        return "a number";
+    }
+}
+
+const Json& emptyObject() {
+    static const Json empty = Json::object();
+    return empty;
+}
+
+const Json* member(const Json& object, const char* name) {
+    const auto it = object.find(name);
+    return it == object.end() || it->is_null() ? nullptr : &*it;
+}
+
+// A member of the root that is an object; anything else reads as an empty object.
+const Json& sectionObject(const Json& root, const char* name) {
+    const Json* section = member(root, name);
+    return section && section->is_object() ? *section : emptyObject();
+}
+
+// The value's ordinary text form, trimmed; empty for a missing or null member. Lists and objects
+// are never written where a text belongs and read as empty.
+std::string readText(const Json& object, const char* name) {
+    const Json* value = member(object, name);
+    if (!value)
+        return {};
+    switch (value->type()) {
+    case Json::value_t::string:
+        return trimmedText(value->get_ref<const std::string&>());
+    case Json::value_t::boolean:
+        return value->get<bool>() ? "true" : "false";
+    case Json::value_t::number_integer:
+    case Json::value_t::number_unsigned:
+    case Json::value_t::number_float:
+        return value->dump();
+    default:
+        return {};
+    }
+}
+
+int digitValue(char c, int base) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (base == 16 && c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (base == 16 && c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+// A signed 64-bit integer: optional sign, then decimal digits or 0x and hexadecimal digits.
+// Fractions, exponents and out-of-range numbers give nothing.
+std::optional<std::int64_t> parseInteger(std::string_view text) {
+    const std::string trimmed = trimmedText(text);
+    std::string_view digits = trimmed;
+    bool negative = false;
+    if (!digits.empty() && (digits.front() == '+' || digits.front() == '-')) {
+        negative = digits.front() == '-';
+        digits.remove_prefix(1);
+    }
+    int base = 10;
+    if (digits.size() > 2 && digits[0] == '0' && (digits[1] == 'x' || digits[1] == 'X')) {
+        base = 16;
+        digits.remove_prefix(2);
+    }
+    if (digits.empty())
+        return std::nullopt;
+    const std::uint64_t limit =
+        std::uint64_t(std::numeric_limits<std::int64_t>::max()) + (negative ? 1 : 0);
+    std::uint64_t magnitude = 0;
+    for (const char c : digits) {
+        const int digit = digitValue(c, base);
+        if (digit < 0 || magnitude > (limit - std::uint64_t(digit)) / std::uint64_t(base))
+            return std::nullopt;
+        magnitude = magnitude * std::uint64_t(base) + std::uint64_t(digit);
+    }
+    return negative ? std::int64_t(0 - magnitude) : std::int64_t(magnitude);
+}
+
+// Integer reading; nothing counts as 0 wherever a number is compared or formatted.
+std::int64_t readInteger(const Json& object, const char* name) {
+    const Json* value = member(object, name);
+    if (!value)
+        return 0;
+    if (value->is_number_unsigned()) {
+        const auto number = value->get<std::uint64_t>();
+        return number <= std::uint64_t(std::numeric_limits<std::int64_t>::max())
+                   ? std::int64_t(number)
+                   : 0;
+    }
+    if (value->is_number_integer())
+        return value->get<std::int64_t>();
+    if (value->is_string())
+        return parseInteger(value->get_ref<const std::string&>()).value_or(0);
+    return 0;
+}
+
+// The elements of a list member, each an object (other elements read as empty objects).
+std::vector<const Json*> readList(const Json& object, const char* name, const char* path) {
+    const Json* value = member(object, name);
+    if (!value)
+        return {};
+    if (!value->is_array())
+        throw SpecsTypeError(std::string(path) + " is " + typeName(*value) + ", not a list");
+    std::vector<const Json*> elements;
+    elements.reserve(value->size());
+    for (const Json& element : *value)
+        elements.push_back(element.is_object() ? &element : &emptyObject());
+    return elements;
+}
+
+std::string _collapse(std::string_view text) {
+    std::string collapsed;
+    collapsed.reserve(text.size());
+    bool inRun = false;
+    for (std::size_t at = 0; at < text.size();) {
+        const Utf8CodePoint c = codePointAt(text, at);
+        if (isWhiteSpace(c.value)) {
+            inRun = true;
+        } else {
+            if (inRun)
+                collapsed += ' ';
+            inRun = false;
+            collapsed += text.substr(at, c.size);
+        }
+        at += c.size;
+    }
+    return trimmedText(collapsed);
+}
+
+// "n × size · speed MHz": the size only when every module has the same one, the highest speed.
+std::string _modulesText(const std::vector<const Json*>& modules) {
+    const std::int64_t firstSize = readInteger(*modules.front(), "size");
+    const bool sameSize = std::all_of(modules.begin(), modules.end(), [&](const Json* module) {
+        return readInteger(*module, "size") == firstSize;
+    });
+    std::int64_t fastest = 0;
+    for (const Json* module : modules)
+        fastest = std::max(fastest, readInteger(*module, "speed"));
+
+    std::string text = std::to_string(modules.size());
+    if (sameSize)
+        text += " \u00D7 " + formatBytes(firstSize);
+    if (fastest > 0)
+        text += " \u00B7 " + formatMegahertz(fastest);
+    return text;
+}
+
+class SectionBuilder {
+public:
+    explicit SectionBuilder(SpecSectionKind kind)
+        : _section{kind, {}} {}
+
+    void addCoded(const char* code, const std::string& value) {
+        if (!value.empty())
+            _section.rows.push_back({code, std::nullopt, value, std::nullopt});
+    }
+    void addCount(const char* code, std::int64_t count) {
+        if (count > 0)
+            addCoded(code, std::to_string(count));
+    }
+    void addLabelled(std::string label, std::string value,
+                     std::optional<std::string> free = std::nullopt) {
+        _section.rows.push_back(
+            {std::nullopt, std::move(label), std::move(value), std::move(free)});
+    }
+
+    void finishInto(std::vector<SpecSection>& sections) {
+        if (!_section.rows.empty())
+            sections.push_back(std::move(_section));
+    }
+
+private:
+    SpecSection _section;
+};
+
+Json decode(std::string_view text) {
+    try {
+        return Json::parse(text);
+    } catch (const Json::parse_error& error) {
+        throw SpecsSyntaxError(syntaxDescription(error));
+    } catch (const Json::out_of_range&) {
+        // A number beyond the range of a double, such as 2e308; its text is not repeated.
+        throw SpecsSyntaxError("number overflow");
+    }
+}
+
+} // namespace
+
+Tessary parseSpecsJson(std::string_view text) {
+    const Json root = decode(text);
+    if (!root.is_object())
+        throw SpecsTypeError("the collector output is " + typeName(root) + ", not an object");
+
+    std::vector<SpecSection> sections;
+
+    const Json& os = sectionObject(root, "os");
+    SectionBuilder system(SpecSectionKind::system);
+    system.addCoded(RowCode::osName, readText(os, "caption"));
+    system.addCoded(RowCode::osBuild, readText(os, "build"));
+    system.addCoded(RowCode::arch, readText(os, "arch"));
+    system.finishInto(sections);
+
+    const Json& cpuJson = sectionObject(root, "cpu");
+    SectionBuilder cpu(SpecSectionKind::cpu);
+    cpu.addCoded(RowCode::cpuName, _collapse(readText(cpuJson, "name")));
+    cpu.addCount(RowCode::cpuCores, readInteger(cpuJson, "cores"));
+    cpu.addCount(RowCode::cpuThreads, readInteger(cpuJson, "threads"));
+    if (const std::int64_t clock = readInteger(cpuJson, "clock"); clock > 0)
+        cpu.addCoded(RowCode::cpuClock, formatMegahertz(clock));
+    cpu.finishInto(sections);
+
+    const Json& ram = sectionObject(root, "ram");
+    SectionBuilder memory(SpecSectionKind::memory);
+    if (const std::int64_t total = readInteger(ram, "total"); total > 0)
+        memory.addCoded(RowCode::ramTotal, formatBytes(total));
+    std::vector<const Json*> modules = readList(ram, "modules", "\"ram\".\"modules\"");
+    std::erase_if(modules, [](const Json* module) { return readInteger(*module, "size") <= 0; });
+    if (!modules.empty())
+        memory.addCoded(RowCode::ramModules, _modulesText(modules));
+    memory.finishInto(sections);
+
+    const Json& gpu = sectionObject(root, "gpu");
+    SectionBuilder graphics(SpecSectionKind::graphics);
+    graphics.addCoded(RowCode::gpuName, _collapse(readText(gpu, "name")));
+    graphics.addCoded(RowCode::gpuDriver, readText(gpu, "driver"));
+    graphics.finishInto(sections);
+
+    const Json& boardJson = sectionObject(root, "board");
+    SectionBuilder board(SpecSectionKind::board);
+    const std::string maker = readText(boardJson, "manufacturer");
+    const std::string product = readText(boardJson, "product");
+    board.addCoded(RowCode::board,
+                   maker.empty() || product.empty() ? maker + product : maker + ' ' + product);
+    board.finishInto(sections);
+
+    const Json& biosJson = sectionObject(root, "bios");
+    SectionBuilder bios(SpecSectionKind::bios);
+    bios.addCoded(RowCode::biosVersion, readText(biosJson, "version"));
+    bios.addCoded(RowCode::biosDate,
+                  formatBiosDate(readText(biosJson, "date")).value_or(std::string()));
+    bios.finishInto(sections);
+
+    SectionBuilder storage(SpecSectionKind::storage);
+    for (const Json* disk : readList(root, "disks", "\"disks\"")) {
+        if (const std::string model = readText(*disk, "model"); !model.empty())
+            storage.addLabelled(_collapse(model), formatBytes(readInteger(*disk, "size")));
+    }
+    for (const Json* volume : readList(root, "volumes", "\"volumes\"")) {
+        if (std::string letter = readText(*volume, "letter"); !letter.empty())
+            storage.addLabelled(std::move(letter), formatBytes(readInteger(*volume, "size")),
+                                formatBytes(readInteger(*volume, "free")));
+    }
+    storage.finishInto(sections);
+
+    return Tessary(std::move(sections));
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// The command line of tessary-report, read the way common command-line tools read theirs: long
+// options as "--name value" or "--name=value", short flags alone or together ("-hv"), "--" before
+// arguments that are not options. Texts are UTF-8.
+struct ReportOptions {
+    bool help = false;
+    bool version = false;
+    bool json = false;
+    std::optional<std::string> locale; // the last one given
+    std::optional<std::string> input;  // the last one given
+    std::vector<std::string> positional;
+    // The first usage error, such as "Unknown option 'bogus'."; empty when there is none.
+    std::string error;
+};
+
+// Reads `arguments` (without the program's name).
+ReportOptions parseReportOptions(const std::vector<std::string>& arguments);
+
+// The sixteen language codes, "en, ru, …", as the help and the usage errors list them.
+std::string supportedLocaleCodes();
+
+// The --help text, with the supported language codes in the --locale line.
+std::string reportHelpText();
