@@ -136,10 +136,12 @@ std::string reportHelpText() {
     std::vector<std::string> names;
     std::size_t namesWidth = 0;
     for (const OptionSpec& spec : optionSpecs()) {
-        std::string name = spec.shortName.empty() ? "" : "-" + std::string(spec.shortName) + ", ";
-        name += "--" + std::string(spec.longName);
+        std::string name;
+        if (!spec.shortName.empty())
+            name.append("-").append(spec.shortName).append(", ");
+        name.append("--").append(spec.longName);
         if (spec.takes == Takes::value)
-            name += " <" + std::string(spec.valueName) + ">";
+            name.append(" <").append(spec.valueName).append(">");
         namesWidth = std::max(namesWidth, name.size());
         names.push_back(std::move(name));
     }
