@@ -2,41 +2,41 @@
 
 #include "locale/morvek_locale.h"
 
-#include <QStringView>
+#include <string_view>
 
-// Every fixed text of the results screen in one language. Each text is read by its name; texts that
-// need composition, such as the free-space phrase, are put together by their callers.
+// Every fixed text of the results screen in one language, in UTF-8. Each text is read by its name;
+// texts that need composition, such as the free-space phrase, are put together by their callers.
 struct AppStrings {
     // Screen texts
-    QStringView loading;     // under the progress indicator while the inventory is read
-    QStringView failedTitle; // heading of the failure view
-    QStringView retry;       // button that starts a new load
-    QStringView copyAll;     // button that copies the whole report
-    QStringView copied;      // confirmation after the report was copied
-    QStringView freeWord;    // word before a volume's free space
+    std::string_view loading;     // under the progress indicator while the inventory is read
+    std::string_view failedTitle; // heading of the failure view
+    std::string_view retry;       // button that starts a new load
+    std::string_view copyAll;     // button that copies the whole report
+    std::string_view copied;      // confirmation after the report was copied
+    std::string_view freeWord;    // word before a volume's free space
     // Section titles, one per section kind
-    QStringView sectionSystem;
-    QStringView sectionCpu;
-    QStringView sectionMemory;
-    QStringView sectionGraphics;
-    QStringView sectionStorage;
-    QStringView sectionBoard;
-    QStringView sectionBios;
+    std::string_view sectionSystem;
+    std::string_view sectionCpu;
+    std::string_view sectionMemory;
+    std::string_view sectionGraphics;
+    std::string_view sectionStorage;
+    std::string_view sectionBoard;
+    std::string_view sectionBios;
     // Row labels
-    QStringView labelOsName;
-    QStringView labelOsBuild;
-    QStringView labelArch;
-    QStringView labelCpuName;
-    QStringView labelCpuCores;
-    QStringView labelCpuThreads;
-    QStringView labelCpuClock;
-    QStringView labelRamTotal;
-    QStringView labelRamModules;
-    QStringView labelGpuName;
-    QStringView labelGpuDriver;
-    QStringView labelBoard;
-    QStringView labelBiosVersion;
-    QStringView labelBiosDate;
+    std::string_view labelOsName;
+    std::string_view labelOsBuild;
+    std::string_view labelArch;
+    std::string_view labelCpuName;
+    std::string_view labelCpuCores;
+    std::string_view labelCpuThreads;
+    std::string_view labelCpuClock;
+    std::string_view labelRamTotal;
+    std::string_view labelRamModules;
+    std::string_view labelGpuName;
+    std::string_view labelGpuDriver;
+    std::string_view labelBoard;
+    std::string_view labelBiosVersion;
+    std::string_view labelBiosDate;
 };
 
 // One constant catalogue per interface language, each in its own unit.

@@ -10,7 +10,7 @@ using namespace Qt::StringLiterals;
 namespace Report {
 
 QString _codeLabel(const AppStrings& strings, const QString& code) {
-    using Label = QStringView AppStrings::*;
+    using Label = std::string_view AppStrings::*;
     static const QHash<QString, Label> labels{
         {QString::fromLatin1(RowCode::osName), &AppStrings::labelOsName},
         {QString::fromLatin1(RowCode::osBuild), &AppStrings::labelOsBuild},
@@ -28,25 +28,25 @@ QString _codeLabel(const AppStrings& strings, const QString& code) {
         {QString::fromLatin1(RowCode::biosDate), &AppStrings::labelBiosDate},
     };
     const auto label = labels.constFind(code);
-    return label == labels.constEnd() ? code : (strings.*label.value()).toString();
+    return label == labels.constEnd() ? code : QString::fromUtf8(strings.*label.value());
 }
 
 QString _sectionTitle(const AppStrings& strings, SpecSectionKind kind) {
     switch (kind) {
     case SpecSectionKind::system:
-        return strings.sectionSystem.toString();
+        return QString::fromUtf8(strings.sectionSystem);
     case SpecSectionKind::cpu:
-        return strings.sectionCpu.toString();
+        return QString::fromUtf8(strings.sectionCpu);
     case SpecSectionKind::memory:
-        return strings.sectionMemory.toString();
+        return QString::fromUtf8(strings.sectionMemory);
     case SpecSectionKind::graphics:
-        return strings.sectionGraphics.toString();
+        return QString::fromUtf8(strings.sectionGraphics);
     case SpecSectionKind::storage:
-        return strings.sectionStorage.toString();
+        return QString::fromUtf8(strings.sectionStorage);
     case SpecSectionKind::board:
-        return strings.sectionBoard.toString();
+        return QString::fromUtf8(strings.sectionBoard);
     case SpecSectionKind::bios:
-        return strings.sectionBios.toString();
+        return QString::fromUtf8(strings.sectionBios);
     }
     Q_UNREACHABLE();
     return {};
@@ -56,8 +56,8 @@ QString _rowLine(const AppStrings& strings, const SpecRow& row) {
     const QString label =
         row.displayLabel([&](const QString& code) { return _codeLabel(strings, code); });
     // Only the composed free-space phrase is trimmed; a plain value stands as stored.
-    const QString value = row.free ? trimmedText(row.displayValue(strings.freeWord))
-                                   : row.displayValue(strings.freeWord);
+    const QString shown = row.displayValue(QString::fromUtf8(strings.freeWord));
+    const QString value = row.free ? trimmedText(shown) : shown;
     const auto separator = label.endsWith(u':') ? u" "_s : u": "_s;
     return label + separator + value;
 }

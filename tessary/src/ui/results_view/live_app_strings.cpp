@@ -8,6 +8,6 @@ LiveAppStrings::LiveAppStrings(AppStringsProvider& provider, QObject* parent)
     connect(&provider, &AppStringsProvider::stateChanged, this, &LiveAppStrings::changed);
 }
 
-QString LiveAppStrings::_text(QStringView AppStrings::*text) const {
-    return (_provider.state().*text).toString();
+QString LiveAppStrings::_text(std::string_view AppStrings::*text) const {
+    return QString::fromUtf8(_provider.state().*text);
 }

@@ -32,7 +32,7 @@ Q_SIGNALS:
     void changed();
 
 private:
-    QString _text(QStringView AppStrings::*text) const;
+    QString _text(std::string_view AppStrings::*text) const;
 
     AppStringsProvider& _provider;
 };

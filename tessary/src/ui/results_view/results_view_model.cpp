@@ -54,5 +54,5 @@ QString ResultsViewModel::copyReport() {
     if (!inventory)
         return {};
     QGuiApplication::clipboard()->setText(Report::plainTextReport(*inventory, strings));
-    return strings.copied.toString();
+    return QString::fromUtf8(strings.copied);
 }

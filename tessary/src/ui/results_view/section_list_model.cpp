@@ -39,9 +39,10 @@ QVariant SectionListModel::data(const QModelIndex& index, int role) const {
         QVariantList rows;
         rows.reserve(qsizetype(section.rows.size()));
         for (const SpecRow& row : section.rows)
-            rows.append(QVariantMap{{u"label"_s, row.displayLabel(labelFor)},
-                                    {u"value"_s, row.displayValue(strings.freeWord)},
-                                    {u"line"_s, Report::_rowLine(strings, row)}});
+            rows.append(
+                QVariantMap{{u"label"_s, row.displayLabel(labelFor)},
+                            {u"value"_s, row.displayValue(QString::fromUtf8(strings.freeWord))},
+                            {u"line"_s, Report::_rowLine(strings, row)}});
         return rows;
     }
     default:
