@@ -14,15 +14,14 @@ Item {
     // True while content is scrolled under the top bar, which then casts a faint shadow.
     property bool scrolledUnder: false
 
-    readonly property MorvekShellStringsProvider texts: Frame.texts
     // The about dialog while it is open.
     property AboutDialog aboutDialog: null
 
     // The switch names the mode a press moves to.
     readonly property var themeSwitch: ({
-        "system": { icon: "light_mode", tip: texts.switchToLight },
-        "light": { icon: "dark_mode", tip: texts.switchToDark },
-        "dark": { icon: "brightness_auto", tip: texts.switchToSystem }
+        "system": { icon: "light_mode", tip: Frame.texts.switchToLight },
+        "light": { icon: "dark_mode", tip: Frame.texts.switchToDark },
+        "dark": { icon: "brightness_auto", tip: Frame.texts.switchToSystem }
     })[Frame.themeMode.mode]
 
     // Shows a transient message at the bottom of the content, above the footer.
@@ -86,7 +85,7 @@ Item {
                 id: languageButton
                 objectName: "languageButton"
                 iconName: "language"
-                toolTip: shell.texts.languageTooltip
+                toolTip: Frame.texts.languageTooltip
                 menu: languageMenu
                 Accessible.role: Accessible.ButtonMenu
                 onClicked: languageMenu.open()
@@ -134,7 +133,7 @@ Item {
 
                     MorvekMenuItem {
                         objectName: "aboutEntry"
-                        text: shell.texts.about
+                        text: Frame.texts.about
                         onTriggered: {
                             shell.aboutDialog = aboutDialogComponent.createObject(shell, {
                                 openedByKeyboard: overflowMenu.openedByKeyboard
@@ -177,7 +176,7 @@ Item {
         objectName: "footer"
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
         makerName: Frame.makerName
-        tagline: shell.texts.tagline
+        tagline: Frame.texts.tagline
         feedbackLabel: Frame.feedbackLabel
         url: Frame.feedbackUrl
         onActivated: Frame.openFeedback()
@@ -189,8 +188,8 @@ Item {
             // Whether the keyboard opened the dialog: closing it then puts the keyboard, with its
             // ring, back on the button that opened it.
             property bool openedByKeyboard: false
-            tagline: shell.texts.tagline
-            freeToUse: shell.texts.freeToUse
+            tagline: Frame.texts.tagline
+            freeToUse: Frame.texts.freeToUse
             onClosed: {
                 overflowButton.forceActiveFocus(
                     openedByKeyboard ? Qt.TabFocusReason : Qt.PopupFocusReason);

@@ -15,7 +15,7 @@ SectionListModel::SectionListModel(TessaryController& controller, AppStringsProv
     , _strings(strings)
     , _inventory(controller.state().inventory()) {
     connect(&controller, &TessaryController::stateChanged, this, &SectionListModel::_takeInventory);
-    connect(&strings, &AppStringsProvider::stateChanged, this, &SectionListModel::_relabel);
+    connect(&strings, &AppStringsProvider::textsChanged, this, &SectionListModel::_relabel);
 }
 
 int SectionListModel::rowCount(const QModelIndex& parent) const {
@@ -26,7 +26,7 @@ QVariant SectionListModel::data(const QModelIndex& index, int role) const {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
     const SpecSection& section = _sections()[std::size_t(index.row())];
-    const AppStrings& strings = _strings.state();
+    const AppStrings& strings = _strings.strings();
     switch (role) {
     case KindRole:
         return sectionKindName(section.kind);
