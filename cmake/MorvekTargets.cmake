@@ -86,6 +86,16 @@ function(morvek_add_qml_module target)
     morvek_source_warnings(${own_sources})
 endfunction()
 
+# morvek_add_qml_types(<logic library> <QML module> HEADER_DIRS ...)
+# The QML module registers the types that the logic library declares on their own classes
+# (QML_ELEMENT, QML_UNCREATABLE, ...), without the logic library linking the QML library. The
+# generated registrations include those classes' headers by their bare names, from HEADER_DIRS.
+function(morvek_add_qml_types logic module)
+    cmake_parse_arguments(ARG "" "" "HEADER_DIRS" ${ARGN})
+    qt_generate_foreign_qml_types(${logic} ${module})
+    target_include_directories(${module} PRIVATE "${CMAKE_CURRENT_BINARY_DIR}" ${ARG_HEADER_DIRS})
+endfunction()
+
 # morvek_add_executable(<target> SOURCES ... [LIBS ...])
 function(morvek_add_executable target)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})

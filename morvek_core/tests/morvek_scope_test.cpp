@@ -4,6 +4,7 @@
 #include "qt_printers.h"
 #include "test_frame.h"
 
+#include <QMetaProperty>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -109,16 +110,37 @@ TEST(MorvekLocaleController, SetChangesEveryTextInTheSameTurnAndSaves) {
     Sources sources;
     MorvekScope scope = scopeWith(settings, sources);
     MorvekShellStringsProvider& shell = scope.morvekShellStringsProvider();
-    EXPECT_EQ(shell.state(), morvekShellStringsFor(MorvekLocale::en, u"maker.example"));
-    QSignalSpy shellChanges(&shell, &MorvekShellStringsProvider::stateChanged);
+    EXPECT_EQ(&shell.strings(), &MorvekShellStringsEn);
+    QSignalSpy shellChanges(&shell, &MorvekShellStringsProvider::textsChanged);
 
     scope.morvekLocaleProvider().set(MorvekLocale::ko);
 
     EXPECT_EQ(scope.morvekLocaleProvider().state(), MorvekLocale::ko);
     EXPECT_EQ(shellChanges.count(), 1); // delivered synchronously, before any event loop turn
-    EXPECT_EQ(shell.state(), morvekShellStringsFor(MorvekLocale::ko, u"maker.example"));
-    EXPECT_TRUE(shell.state().feedback.startsWith(u"maker.example"_s));
+    EXPECT_EQ(&shell.strings(), &MorvekShellStringsKo);
+    EXPECT_EQ(shell.close(), u"닫기"_s);
     EXPECT_EQ(settings->writes, (QStringList{u"locale=en"_s, u"locale=ko"_s}));
+}
+
+TEST(MorvekShellStringsProvider, ShowsEveryViewTextAsAPropertyThatFollowsTheLanguage) {
+    auto settings = std::make_shared<MemorySettings>();
+    Sources sources;
+    MorvekScope scope = scopeWith(settings, sources);
+    MorvekShellStringsProvider& shell = scope.morvekShellStringsProvider();
+    scope.morvekLocaleProvider().set(MorvekLocale::ja);
+    const QMetaObject& meta = MorvekShellStringsProvider::staticMetaObject;
+    const auto check = [&](const char* member, std::string_view expected) {
+        const QMetaProperty property = meta.property(meta.indexOfProperty(member));
+        ASSERT_TRUE(property.isValid()) << member;
+        EXPECT_EQ(property.notifySignal().name(), "textsChanged") << member;
+        EXPECT_EQ(property.read(&shell).toString(), QString::fromUtf8(expected)) << member;
+    };
+#define MORVEK_TEST_CHECK(member) check(#member, MorvekShellStringsJa.member);
+    MORVEK_SHELL_VIEW_STRINGS(MORVEK_TEST_CHECK)
+#undef MORVEK_TEST_CHECK
+    // The parts that callers put together are no view's business.
+    EXPECT_EQ(meta.indexOfProperty("feedbackBeforeHost"), -1);
+    EXPECT_EQ(meta.indexOfProperty("settingsNotSaved"), -1);
 }
 
 TEST(MorvekScope, CreatesEachProviderOnceOnFirstUse) {

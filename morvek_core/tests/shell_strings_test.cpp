@@ -1,10 +1,13 @@
 #include "app/shell_strings/morvek_shell_strings.h"
+#include "app/shell_strings/shell_phrases.h"
 #include "qt_printers.h"
 
-#include <QHash>
-#include <QList>
-
 #include <gtest/gtest.h>
+
+#include <map>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -12,41 +15,47 @@ namespace {
 
 constexpr QStringView host = u"morvek.example";
 
-QList<QString> _texts(const MorvekShellStrings& s) {
-    return {s.switchToDark, s.switchToSystem, s.switchToLight, s.languageTooltip,
-            s.about,        s.freeToUse,      s.tagline,       s.feedback};
+// Every text views read, by its member's name, and the notice's text.
+std::vector<std::pair<std::string_view, std::string_view>> _texts(const MorvekShellStrings& s) {
+#define MORVEK_TEST_ENTRY(member) {#member, s.member},
+    return {MORVEK_SHELL_VIEW_STRINGS(MORVEK_TEST_ENTRY){"settingsNotSaved", s.settingsNotSaved}};
+#undef MORVEK_TEST_ENTRY
 }
 
 TEST(MorvekShellStrings, EveryLanguageHasItsOwnTexts) {
     // No language borrows a text from another (in particular none falls back to English), and
-    // none is left empty.
-    QHash<QString, MorvekLocale> owner;
+    // none is left empty or padded.
+    std::map<std::string_view, MorvekLocale> owner;
     for (const MorvekLocale locale : allMorvekLocales) {
-        for (const QString& text : _texts(morvekShellStringsFor(locale, host))) {
-            EXPECT_FALSE(text.isEmpty()) << localeCode(locale);
-            const auto previous = owner.constFind(text);
-            EXPECT_TRUE(previous == owner.cend())
-                << text.toStdString() << " in " << localeCode(locale) << " and "
-                << localeCode(previous.value());
-            owner.insert(text, locale);
+        const std::string code(localeCode(locale));
+        for (const auto& [member, text] : _texts(morvekShellStringsFor(locale))) {
+            EXPECT_FALSE(text.empty()) << member << " in " << code;
+            const QString decoded = QString::fromUtf8(text);
+            EXPECT_EQ(decoded.trimmed(), decoded) << member << " in " << code;
+            const auto [previous, added] = owner.emplace(text, locale);
+            EXPECT_TRUE(added || previous->second == locale)
+                << text << " in " << code << " and " << localeCode(previous->second);
         }
     }
-    EXPECT_EQ(owner.size(), static_cast<qsizetype>(8 * allMorvekLocales.size()));
 }
 
-TEST(MorvekShellStrings, SpotChecksTextsCharacterForCharacter) {
-    const MorvekShellStrings de = morvekShellStringsFor(MorvekLocale::de, host);
-    EXPECT_EQ(de.switchToDark, u"Zum dunklen Design wechseln"_s);
-    EXPECT_EQ(de.about, u"Über"_s);
-    const MorvekShellStrings en = morvekShellStringsFor(MorvekLocale::en, host);
-    EXPECT_EQ(en.switchToSystem, u"Switch to system"_s);
-    EXPECT_EQ(en.tagline, u"utilities for your PC"_s);
+TEST(MorvekShellStrings, SpotChecksTextsByteForByte) {
+    const MorvekShellStrings& de = morvekShellStringsFor(MorvekLocale::de);
+    EXPECT_EQ(de.switchToDark, "Zum dunklen Design wechseln");
+    EXPECT_EQ(de.about, "Über");
+    EXPECT_EQ(de.close, "Schließen");
+    const MorvekShellStrings& en = morvekShellStringsFor(MorvekLocale::en);
+    EXPECT_EQ(en.switchToSystem, "Switch to system");
+    EXPECT_EQ(en.tagline, "utilities for your PC");
+    EXPECT_EQ(en.licenses, "Licenses");
+    // Typographic apostrophes in French, not the ASCII one.
+    EXPECT_EQ(morvekShellStringsFor(MorvekLocale::fr).moreOptions, "Plus d\u2019options");
     // Full-width comma and full stop, not their ASCII look-alikes.
-    EXPECT_EQ(morvekShellStringsFor(MorvekLocale::zh, host).freeToUse,
-              u"本工具免费使用\uFF0C欢迎分享\u3002"_s);
-    EXPECT_TRUE(morvekShellStringsFor(MorvekLocale::ja, host).freeToUse.endsWith(u'\u3002'));
-    EXPECT_EQ(morvekShellStringsFor(MorvekLocale::ko, host).freeToUse,
-              u"이 도구는 무료입니다 \u2014 사용하고 공유하세요."_s);
+    EXPECT_EQ(morvekShellStringsFor(MorvekLocale::zh).freeToUse,
+              "本工具免费使用\uFF0C欢迎分享\u3002");
+    EXPECT_TRUE(morvekShellStringsFor(MorvekLocale::ja).freeToUse.ends_with("\u3002"));
+    EXPECT_EQ(morvekShellStringsFor(MorvekLocale::ko).freeToUse,
+              "이 도구는 무료입니다 \u2014 사용하고 공유하세요.");
 }
 
 TEST(MorvekShellStrings, FeedbackPutsTheHostWhereTheLanguageWantsIt) {
@@ -62,43 +71,48 @@ TEST(MorvekShellStrings, FeedbackPutsTheHostWhereTheLanguageWantsIt) {
         {MorvekLocale::ko, u"morvek.example에서 피드백"_s},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(morvekShellStringsFor(c.locale, host).feedback, c.expected)
+        EXPECT_EQ(morvekFeedbackLabel(morvekShellStringsFor(c.locale), host), c.expected)
             << localeCode(c.locale);
     // The host is taken as given, whatever it is.
-    EXPECT_EQ(morvekShellStringsFor(MorvekLocale::ja, u"x.test").feedback,
+    EXPECT_EQ(morvekFeedbackLabel(morvekShellStringsFor(MorvekLocale::ja), u"x.test"),
               u"x.test でフィードバック"_s);
+}
+
+TEST(MorvekShellStrings, SettingsNoticeGivesTheReasonAfterAColon) {
+    EXPECT_EQ(morvekSettingsNotice(morvekShellStringsFor(MorvekLocale::de), u"Datenträger voll"),
+              u"Einstellungen können nicht gespeichert werden: Datenträger voll"_s);
+    EXPECT_EQ(morvekSettingsNotice(morvekShellStringsFor(MorvekLocale::ja), u"disk full"),
+              u"設定を保存できません: disk full"_s);
 }
 
 TEST(MorvekShellStrings, FreeToUseJoinsWithEmDashColonOrNeither) {
     for (const MorvekLocale locale : allMorvekLocales) {
-        const QString text = morvekShellStringsFor(locale, host).freeToUse;
-        const bool dash = text.contains(u" \u2014 "_s);
-        const bool colon = text.contains(u": "_s);
+        const std::string_view text = morvekShellStringsFor(locale).freeToUse;
+        const bool dash = text.find(" \u2014 ") != std::string_view::npos;
+        const bool colon = text.find(": ") != std::string_view::npos;
         switch (locale) {
         case MorvekLocale::es:
         case MorvekLocale::it:
-            EXPECT_TRUE(colon && !dash) << text.toStdString();
+            EXPECT_TRUE(colon && !dash) << text;
             break;
         case MorvekLocale::en:
         case MorvekLocale::zh:
         case MorvekLocale::ja:
-            EXPECT_TRUE(!colon && !dash) << text.toStdString();
+            EXPECT_TRUE(!colon && !dash) << text;
             break;
         default:
-            EXPECT_TRUE(dash && !colon) << text.toStdString();
+            EXPECT_TRUE(dash && !colon) << text;
         }
         // Never a hyphen or en dash standing in for the em dash.
-        EXPECT_FALSE(text.contains(u" - "_s) || text.contains(u'\u2013')) << text.toStdString();
+        EXPECT_EQ(text.find(" - "), std::string_view::npos) << text;
+        EXPECT_EQ(text.find("\u2013"), std::string_view::npos) << text;
     }
 }
 
 TEST(MorvekShellStrings, ValueOutsideTheLanguagesGetsEnglish) {
-    const MorvekShellStrings english = morvekShellStringsFor(MorvekLocale::en, host);
-    for (const int value : {-1, 16, 1000}) {
-        EXPECT_EQ(_texts(morvekShellStringsFor(static_cast<MorvekLocale>(value), host)),
-                  _texts(english))
+    for (const int value : {-1, 16, 1000})
+        EXPECT_EQ(&morvekShellStringsFor(static_cast<MorvekLocale>(value)), &MorvekShellStringsEn)
             << value;
-    }
 }
 
 TEST(MorvekMakerHost, KeepsOnlyTheHost) {

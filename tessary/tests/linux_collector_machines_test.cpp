@@ -52,6 +52,19 @@ const RecordedMachine recordedMachines[] = {
       "ram":{"total":25769803776,"modules":[]},"gpu":{"name":"","driver":""},
       "board":{"manufacturer":"","product":""},"bios":{"version":"","date":""},
       "disks":[{"model":"vda","size":274877906944}],"volumes":[]})json"},
+    // A desktop with an i5-13600KF (six cores of two threads up to 5100 MHz, eight of one up to
+    // 3900), an ASUS board and a GeForce RTX 3070: rebuilt in the kernel's own form from the
+    // topology that hwloc 2.12.2 exported on it, tests/fixtures/topo_13600k.cpp in
+    // tzcnt/tmc-examples (DMI strings, CPU model, cores per thread, maximum clock per kind of core,
+    // memory, the display function's class and IDs, the NVMe disk's model and size), with Debian's
+    // pci.ids lines for those IDs. It records no os-release and no driver.
+    {"x86-desktop-i5-13600kf", R"json({"os":{"caption":"","build":"6.17.0-8-generic",
+      "arch":"x86_64"},"cpu":{"name":"13th Gen Intel(R) Core(TM) i5-13600KF","cores":14,
+      "threads":20,"clock":5100},"ram":{"total":32857645056,"modules":[]},
+      "gpu":{"name":"NVIDIA Corporation GA104 [GeForce RTX 3070]","driver":""},
+      "board":{"manufacturer":"ASUSTeK COMPUTER INC.","product":"ROG STRIX B760-I GAMING WIFI"},
+      "bios":{"version":"1825","date":"2025-10-09"},
+      "disks":[{"model":"CT2000P3PSSD8","size":2000398934016}],"volumes":[]})json"},
     // ThinkPad X200: the firmware strings of libvirt's tests/sysinfodata/x86sysinfo.data (its
     // dump has no base-board record, so there is no board to show).
     {"x86-thinkpad-x200", R"json({"os":{"caption":"","build":"","arch":""},

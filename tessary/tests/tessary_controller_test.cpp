@@ -151,11 +151,12 @@ TEST(TessaryScope, AppStringsFollowTheLanguageInTheSameTurn) {
     MorvekScope frame({.settingsService = settings, .localeSources = sources});
     TessaryScope scope(frame);
     AppStringsProvider& strings = scope.appStringsProvider();
-    EXPECT_EQ(&strings.state(), &AppStringsDe);
-    QSignalSpy changes(&strings, &AppStringsProvider::stateChanged);
+    EXPECT_EQ(&strings.strings(), &AppStringsDe);
+    QSignalSpy changes(&strings, &AppStringsProvider::textsChanged);
     frame.morvekLocaleProvider().set(MorvekLocale::ja);
     EXPECT_EQ(changes.count(), 1);
-    EXPECT_EQ(&strings.state(), &AppStringsJa);
+    EXPECT_EQ(&strings.strings(), &AppStringsJa);
+    EXPECT_EQ(strings.retry(), QString::fromUtf8(AppStringsJa.retry));
     EXPECT_EQ(&scope.tessaryProvider(), &scope.tessaryProvider());
 }
 

@@ -1,19 +1,24 @@
 #pragma once
 
 #include "locale/morvek_locale.h"
+#include "text/string_catalogue.h"
 
 #include <string_view>
+
+// The results screen's texts that views read, each by its name.
+#define TESSARY_APP_VIEW_STRINGS(X)                                                                \
+    X(loading)     /* under the progress indicator while the inventory is read */                  \
+    X(failedTitle) /* heading of the failure view */                                               \
+    X(retry)       /* button that starts a new load */                                             \
+    X(copyAll)     /* button that copies the whole report */
 
 // Every fixed text of the results screen in one language, in UTF-8. Each text is read by its name;
 // texts that need composition, such as the free-space phrase, are put together by their callers.
 struct AppStrings {
     // Screen texts
-    std::string_view loading;     // under the progress indicator while the inventory is read
-    std::string_view failedTitle; // heading of the failure view
-    std::string_view retry;       // button that starts a new load
-    std::string_view copyAll;     // button that copies the whole report
-    std::string_view copied;      // confirmation after the report was copied
-    std::string_view freeWord;    // word before a volume's free space
+    TESSARY_APP_VIEW_STRINGS(MORVEK_CATALOGUE_TEXT)
+    std::string_view copied;   // confirmation after the report was copied
+    std::string_view freeWord; // word before a volume's free space
     // Section titles, one per section kind
     std::string_view sectionSystem;
     std::string_view sectionCpu;

@@ -1,24 +1,18 @@
 #pragma once
 
+#include "app/app_providers/morvek_texts_provider.h"
 #include "l10n/app_strings.h"
 
-#include <QObject>
-
-class MorvekLocaleController;
-
-// The application's texts in the current interface language; changes in the same turn as the
-// language, so every watcher re-renders in the new language at once.
-class AppStringsProvider : public QObject {
+// The application's texts in the interface language in force: the catalogue for code, one
+// property per text views read.
+class AppStringsProvider : public MorvekTextsProvider {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("owned by the application's scope")
+    TESSARY_APP_VIEW_STRINGS(MORVEK_TEXT_PROPERTY)
 
 public:
-    explicit AppStringsProvider(MorvekLocaleController& locale, QObject* parent = nullptr);
+    using MorvekTextsProvider::MorvekTextsProvider;
 
-    const AppStrings& state() const { return *_strings; }
-
-Q_SIGNALS:
-    void stateChanged();
-
-private:
-    const AppStrings* _strings;
+    const AppStrings& strings() const { return appStringsFor(locale()); }
 };

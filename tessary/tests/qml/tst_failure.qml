@@ -136,8 +136,8 @@ Item {
             compare(shown, ["loadingView", "failedView"]);
 
             Frame.chooseLocale("de");
-            compare(loading.Accessible.name, Results.strings.loading);
-            verify(failed.Accessible.name.startsWith(Results.strings.failedTitle + ". "));
+            compare(loading.Accessible.name, Results.texts.loading);
+            verify(failed.Accessible.name.startsWith(Results.texts.failedTitle + ". "));
             Frame.chooseLocale("en");
         }
     }

@@ -6,6 +6,7 @@
 
 #include <QFuture>
 #include <QObject>
+#include <QtQmlIntegration/qqmlintegration.h>
 
 class MorvekScope;
 
@@ -13,6 +14,8 @@ class MorvekScope;
 // installer's choice and the system locale, remembered on the first start, changed by the user.
 class MorvekLocaleController : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("owned by the frame's root scope")
     // The two-letter code of the language, for views.
     Q_PROPERTY(QString code READ code NOTIFY stateChanged FINAL)
 

@@ -47,8 +47,7 @@ MorvekLocaleController& MorvekScope::morvekLocaleProvider() {
 
 MorvekShellStringsProvider& MorvekScope::morvekShellStringsProvider() {
     if (!_shellStrings)
-        _shellStrings = std::make_unique<MorvekShellStringsProvider>(morvekLocaleProvider(),
-                                                                     appSpecProvider().makerUrl);
+        _shellStrings = std::make_unique<MorvekShellStringsProvider>(morvekLocaleProvider());
     return *_shellStrings;
 }
 

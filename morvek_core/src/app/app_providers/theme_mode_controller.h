@@ -2,6 +2,7 @@
 
 #include <QFuture>
 #include <QObject>
+#include <QtQmlIntegration/qqmlintegration.h>
 
 class SettingsService;
 
@@ -14,6 +15,8 @@ QString themeModeName(ThemeMode mode);
 // Holds the theme mode, loaded from the settings once and saved on every change.
 class ThemeModeController : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("owned by the frame's root scope")
     // The stored name of the mode, for views.
     Q_PROPERTY(QString mode READ modeName NOTIFY stateChanged FINAL)
 

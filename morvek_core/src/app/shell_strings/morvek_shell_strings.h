@@ -1,29 +1,55 @@
 #pragma once
 
 #include "locale/morvek_locale.h"
+#include "text/string_catalogue.h"
 
-#include <QString>
-#include <QStringView>
+#include <string_view>
 
-// The shell's own eight texts in one interface language, so that every utility built on the frame
-// has them without translating anything itself.
+// The frame's texts that views read, so that every utility built on the frame has them without
+// translating anything itself. The toolkit's own parts (menu button, about dialog, licence page)
+// are here too, since the toolkit's translations lack some of them and some languages.
+#define MORVEK_SHELL_VIEW_STRINGS(X)                                                               \
+    X(switchToDark)    /* theme switch tooltip while the mode is light */                          \
+    X(switchToSystem)  /* ... while it is dark */                                                  \
+    X(switchToLight)   /* ... while it follows the system */                                       \
+    X(languageTooltip) /* language menu button */                                                  \
+    X(about)           /* the overflow menu's entry */                                             \
+    X(freeToUse)       /* under the link in the about dialog */                                    \
+    X(tagline)         /* after the maker's name */                                                \
+    X(moreOptions)     /* tooltip of a menu button that has none of its own */                     \
+    X(viewLicenses)    /* about dialog: opens the licence page */                                  \
+    X(close)           /* about dialog: closes it */                                               \
+    X(licenses)        /* title of the licence page */                                             \
+    X(back)            /* leaves the licence page */
+
+// The frame's own texts in one interface language.
 struct MorvekShellStrings {
-    QString switchToDark;    // theme switch tooltip while the mode is light
-    QString switchToSystem;  // ... while it is dark
-    QString switchToLight;   // ... while it follows the system
-    QString languageTooltip; // language menu button
-    QString about;           // the overflow menu's entry
-    QString freeToUse;       // under the link in the about dialog
-    QString tagline;         // after the maker's name
-    QString feedback;        // the footer link's label, with the maker's host in it
-
-    bool operator==(const MorvekShellStrings&) const = default;
+    MORVEK_SHELL_VIEW_STRINGS(MORVEK_CATALOGUE_TEXT)
+    // The footer link's label is split around the maker's host, since several languages put the
+    // host first or in the middle.
+    std::string_view feedbackBeforeHost;
+    std::string_view feedbackAfterHost;
+    // That settings cannot be saved; followed by ": " and the reason.
+    std::string_view settingsNotSaved;
 };
 
-// The host of the maker's web address as the footer shows it: "https://morvek.example/" gives
-// "morvek.example". Scheme, user, port, path, query and fragment are dropped; case is kept.
-QString morvekMakerHost(QStringView makerUrl);
+// One constant catalogue per interface language, each in its own unit.
+extern const MorvekShellStrings MorvekShellStringsEn;
+extern const MorvekShellStrings MorvekShellStringsRu;
+extern const MorvekShellStrings MorvekShellStringsId;
+extern const MorvekShellStrings MorvekShellStringsCs;
+extern const MorvekShellStrings MorvekShellStringsDe;
+extern const MorvekShellStrings MorvekShellStringsEs;
+extern const MorvekShellStrings MorvekShellStringsFr;
+extern const MorvekShellStrings MorvekShellStringsIt;
+extern const MorvekShellStrings MorvekShellStringsNl;
+extern const MorvekShellStrings MorvekShellStringsPl;
+extern const MorvekShellStrings MorvekShellStringsPt;
+extern const MorvekShellStrings MorvekShellStringsSv;
+extern const MorvekShellStrings MorvekShellStringsTr;
+extern const MorvekShellStrings MorvekShellStringsZh;
+extern const MorvekShellStrings MorvekShellStringsJa;
+extern const MorvekShellStrings MorvekShellStringsKo;
 
-// The set of `locale`, with `makerHost` placed in the feedback label. A value that is not one of
-// the sixteen languages gets the English set.
-MorvekShellStrings morvekShellStringsFor(MorvekLocale locale, QStringView makerHost);
+// The catalogue of `locale`; English for a value that is not one of the sixteen languages.
+const MorvekShellStrings& morvekShellStringsFor(MorvekLocale locale);

@@ -2,7 +2,7 @@
 
 #include "analytics/outbound_links.h"
 #include "app/app_providers/morvek_scope.h"
-#include "app/shell_strings/toolkit_strings.h"
+#include "app/shell_strings/shell_phrases.h"
 #include "locale/native_language_names.h"
 #include "platform/system_theme.h"
 #include "services/settings/settings_service.h"
@@ -95,7 +95,7 @@ MorvekLocaleController* MorvekFrame::locale() const {
     return &_scope.morvekLocaleProvider();
 }
 
-MorvekShellStringsProvider* MorvekFrame::shellStrings() const {
+MorvekShellStringsProvider* MorvekFrame::texts() const {
     return &_scope.morvekShellStringsProvider();
 }
 
@@ -127,30 +127,14 @@ QStringList MorvekFrame::localeCodes() const {
     return codes;
 }
 
-QString MorvekFrame::moreOptions() const {
-    return toolkitStringsFor(locale()->state()).moreOptions;
-}
-
-QString MorvekFrame::viewLicenses() const {
-    return toolkitStringsFor(locale()->state()).viewLicenses;
-}
-
-QString MorvekFrame::close() const {
-    return toolkitStringsFor(locale()->state()).close;
-}
-
-QString MorvekFrame::licenses() const {
-    return toolkitStringsFor(locale()->state()).licenses;
-}
-
-QString MorvekFrame::back() const {
-    return toolkitStringsFor(locale()->state()).back;
+QString MorvekFrame::feedbackLabel() const {
+    return morvekFeedbackLabel(morvekShellStringsFor(locale()->state()),
+                               morvekMakerHost(makerUrl()));
 }
 
 QString MorvekFrame::settingsNotice() const {
     const std::optional<QString> reason = _scope.settingsServiceProvider().unsavedReason();
-    return reason ? toolkitStringsFor(locale()->state()).settingsNotSaved + QStringLiteral(": ") +
-                        *reason
+    return reason ? morvekSettingsNotice(morvekShellStringsFor(locale()->state()), *reason)
                   : QString();
 }
 

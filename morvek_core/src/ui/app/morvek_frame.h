@@ -18,29 +18,8 @@ class QQmlEngine;
 class QTranslator;
 class SystemTheme;
 
-// Registers the frame's provider objects for views by their names; they are owned by the root
-// scope.
-struct ThemeModeControllerForeign {
-    Q_GADGET
-    QML_FOREIGN(ThemeModeController)
-    QML_NAMED_ELEMENT(ThemeModeController)
-    QML_UNCREATABLE("owned by the frame's root scope")
-};
-struct MorvekLocaleControllerForeign {
-    Q_GADGET
-    QML_FOREIGN(MorvekLocaleController)
-    QML_NAMED_ELEMENT(MorvekLocaleController)
-    QML_UNCREATABLE("owned by the frame's root scope")
-};
-struct MorvekShellStringsProviderForeign {
-    Q_GADGET
-    QML_FOREIGN(MorvekShellStringsProvider)
-    QML_NAMED_ELEMENT(MorvekShellStringsProvider)
-    QML_UNCREATABLE("owned by the frame's root scope")
-};
-
 // What the frame's views see of the root scope: the identity, the providers to bind to, the theme
-// in force, the toolkit's texts in the chosen language, and the actions of the shell. The
+// in force, the frame's texts in the chosen language, and the actions of the shell. The
 // addresses it opens are the ones it builds; views cannot hand it others.
 class MorvekFrame : public QObject {
     Q_OBJECT
@@ -53,16 +32,12 @@ class MorvekFrame : public QObject {
     Q_PROPERTY(QString makerUrl READ makerUrl CONSTANT FINAL)
     Q_PROPERTY(ThemeModeController* themeMode READ themeMode CONSTANT FINAL)
     Q_PROPERTY(MorvekLocaleController* locale READ locale CONSTANT FINAL)
-    Q_PROPERTY(MorvekShellStringsProvider* shellStrings READ shellStrings CONSTANT FINAL)
+    Q_PROPERTY(MorvekShellStringsProvider* texts READ texts CONSTANT FINAL)
     Q_PROPERTY(bool dark READ isDark NOTIFY themeChanged FINAL)
     Q_PROPERTY(MorvekTheme* theme READ theme NOTIFY themeChanged FINAL)
     Q_PROPERTY(QString feedbackUrl READ feedbackUrl NOTIFY localeChanged FINAL)
     Q_PROPERTY(QStringList localeCodes READ localeCodes CONSTANT FINAL)
-    Q_PROPERTY(QString moreOptions READ moreOptions NOTIFY localeChanged FINAL)
-    Q_PROPERTY(QString viewLicenses READ viewLicenses NOTIFY localeChanged FINAL)
-    Q_PROPERTY(QString close READ close NOTIFY localeChanged FINAL)
-    Q_PROPERTY(QString licenses READ licenses NOTIFY localeChanged FINAL)
-    Q_PROPERTY(QString back READ back NOTIFY localeChanged FINAL)
+    Q_PROPERTY(QString feedbackLabel READ feedbackLabel NOTIFY localeChanged FINAL)
     Q_PROPERTY(QString settingsNotice READ settingsNotice NOTIFY localeChanged FINAL)
 
 public:
@@ -77,18 +52,15 @@ public:
     QString makerUrl() const;
     ThemeModeController* themeMode() const;
     MorvekLocaleController* locale() const;
-    MorvekShellStringsProvider* shellStrings() const;
+    MorvekShellStringsProvider* texts() const;
     // Dark when the mode says so, or when it follows a system that is dark.
     bool isDark() const;
     MorvekTheme* theme() const;
     // The tracked feedback page of the current language.
     QString feedbackUrl() const;
     QStringList localeCodes() const;
-    QString moreOptions() const;
-    QString viewLicenses() const;
-    QString close() const;
-    QString licenses() const;
-    QString back() const;
+    // The footer link's label, with the maker's host in it.
+    QString feedbackLabel() const;
     // That the settings will not be saved, and why; empty when they are saved.
     QString settingsNotice() const;
 

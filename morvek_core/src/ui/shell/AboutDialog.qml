@@ -96,13 +96,13 @@ Popup {
                     spacing: 8
                     MorvekTextButton {
                         objectName: "viewLicenses"
-                        text: Frame.viewLicenses
+                        text: Frame.texts.viewLicenses
                         onClicked: dialog.pages.push(licencesPage)
                     }
                     MorvekTextButton {
                         objectName: "closeAbout"
                         focus: true
-                        text: Frame.close
+                        text: Frame.texts.close
                         onClicked: dialog.close()
                     }
                 }

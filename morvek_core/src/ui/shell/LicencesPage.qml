@@ -27,12 +27,12 @@ FocusScope {
             MorvekIconButton {
                 objectName: "licencesBack"
                 iconName: "arrow_back"
-                toolTip: Frame.back
+                toolTip: Frame.texts.back
                 onClicked: page.shown >= 0 ? page.shown = -1 : page.back()
             }
             Text {
                 objectName: "licencesHeading"
-                text: page.shown >= 0 ? Licences.entries[page.shown].name : Frame.licenses
+                text: page.shown >= 0 ? Licences.entries[page.shown].name : Frame.texts.licenses
                 color: Frame.theme.onSurface
                 font.pixelSize: 18
                 elide: Text.ElideRight
@@ -47,7 +47,7 @@ FocusScope {
             visible: page.shown < 0
             contentHeight: entries.implicitHeight
             Accessible.role: Accessible.List
-            Accessible.name: Frame.licenses
+            Accessible.name: Frame.texts.licenses
             Layout.fillWidth: true
             Layout.fillHeight: true
 

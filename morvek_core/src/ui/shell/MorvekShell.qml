@@ -14,15 +14,14 @@ Item {
     // True while content is scrolled under the top bar, which then casts a faint shadow.
     property bool scrolledUnder: false
 
-    readonly property MorvekShellStringsProvider strings: Frame.shellStrings
     // The about dialog while it is open.
     property AboutDialog aboutDialog: null
 
     // The switch names the mode a press moves to.
     readonly property var themeSwitch: ({
-        "system": { icon: "light_mode", tip: strings.switchToLight },
-        "light": { icon: "dark_mode", tip: strings.switchToDark },
-        "dark": { icon: "brightness_auto", tip: strings.switchToSystem }
+        "system": { icon: "light_mode", tip: Frame.texts.switchToLight },
+        "light": { icon: "dark_mode", tip: Frame.texts.switchToDark },
+        "dark": { icon: "brightness_auto", tip: Frame.texts.switchToSystem }
     })[Frame.themeMode.mode]
 
     // Shows a transient message at the bottom of the content, above the footer.
@@ -86,7 +85,7 @@ Item {
                 id: languageButton
                 objectName: "languageButton"
                 iconName: "language"
-                toolTip: shell.strings.languageTooltip
+                toolTip: Frame.texts.languageTooltip
                 menu: languageMenu
                 Accessible.role: Accessible.ButtonMenu
                 onClicked: languageMenu.open()
@@ -123,7 +122,7 @@ Item {
                 id: overflowButton
                 objectName: "overflowButton"
                 iconName: "more_vert"
-                toolTip: Frame.moreOptions
+                toolTip: Frame.texts.moreOptions
                 menu: overflowMenu
                 Accessible.role: Accessible.ButtonMenu
                 onClicked: overflowMenu.open()
@@ -134,7 +133,7 @@ Item {
 
                     MorvekMenuItem {
                         objectName: "aboutEntry"
-                        text: shell.strings.about
+                        text: Frame.texts.about
                         onTriggered: {
                             shell.aboutDialog = aboutDialogComponent.createObject(shell, {
                                 openedByKeyboard: overflowMenu.openedByKeyboard
@@ -177,8 +176,8 @@ Item {
         objectName: "footer"
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
         makerName: Frame.makerName
-        tagline: shell.strings.tagline
-        feedbackLabel: shell.strings.feedback
+        tagline: Frame.texts.tagline
+        feedbackLabel: Frame.feedbackLabel
         url: Frame.feedbackUrl
         onActivated: Frame.openFeedback()
     }
@@ -189,8 +188,8 @@ Item {
             // Whether the keyboard opened the dialog: closing it then puts the keyboard, with its
             // ring, back on the button that opened it.
             property bool openedByKeyboard: false
-            tagline: shell.strings.tagline
-            freeToUse: shell.strings.freeToUse
+            tagline: Frame.texts.tagline
+            freeToUse: Frame.texts.freeToUse
             onClosed: {
                 overflowButton.forceActiveFocus(
                     openedByKeyboard ? Qt.TabFocusReason : Qt.PopupFocusReason);

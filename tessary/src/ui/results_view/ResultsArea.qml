@@ -94,7 +94,7 @@ Item {
         anchors.fill: parent
         visible: Results.phase === Results.Loading
         Accessible.role: Accessible.StatusBar
-        Accessible.name: Results.strings.loading
+        Accessible.name: Results.texts.loading
 
         Column {
             anchors.centerIn: parent
@@ -112,7 +112,7 @@ Item {
                 objectName: "loadingText"
                 Accessible.ignored: true
                 width: parent.width
-                text: Results.strings.loading
+                text: Results.texts.loading
                 color: Frame.theme.onSurfaceVariant
                 font.pixelSize: 14
                 horizontalAlignment: Text.AlignHCenter
@@ -128,8 +128,8 @@ Item {
         visible: Results.phase === Results.Failed
         Accessible.role: Accessible.AlertMessage
         Accessible.name: Results.error.length > 0
-                         ? Results.strings.failedTitle + ". " + Results.error
-                         : Results.strings.failedTitle
+                         ? Results.texts.failedTitle + ". " + Results.error
+                         : Results.texts.failedTitle
 
         ColumnLayout {
             anchors.centerIn: parent
@@ -145,7 +145,7 @@ Item {
             Text {
                 objectName: "failedTitle"
                 Accessible.ignored: true
-                text: Results.strings.failedTitle
+                text: Results.texts.failedTitle
                 color: Frame.theme.onSurface
                 font.pixelSize: 16
                 font.bold: true
@@ -168,7 +168,7 @@ Item {
                 id: retryButton
                 objectName: "retryButton"
                 iconName: "refresh"
-                text: Results.strings.retry
+                text: Results.texts.retry
                 Accessible.description: Results.error
                 Layout.alignment: Qt.AlignHCenter
                 Layout.topMargin: 4
@@ -209,7 +209,7 @@ Item {
                 objectName: "copyAllButton"
                 tonal: true
                 iconName: "content_copy"
-                text: Results.strings.copyAll
+                text: Results.texts.copyAll
                 Layout.alignment: Qt.AlignRight
                 onClicked: area._copyAll()
             }

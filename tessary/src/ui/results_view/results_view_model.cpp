@@ -14,7 +14,6 @@ using namespace Qt::StringLiterals;
 ResultsViewModel::ResultsViewModel(TessaryScope& scope, QObject* parent)
     : QObject(parent)
     , _scope(scope)
-    , _strings(scope.appStringsProvider())
     , _sections(scope.tessaryProvider(), scope.appStringsProvider()) {
     connect(&scope.tessaryProvider(), &TessaryController::stateChanged, this,
             &ResultsViewModel::stateChanged);
@@ -40,6 +39,10 @@ ResultsViewModel::Phase ResultsViewModel::phase() const {
     return Phase::Loading;
 }
 
+AppStringsProvider* ResultsViewModel::texts() const {
+    return &_scope.appStringsProvider();
+}
+
 QString ResultsViewModel::error() const {
     return _scope.tessaryProvider().state().error().value_or(QString());
 }
@@ -50,7 +53,7 @@ void ResultsViewModel::load() {
 
 QString ResultsViewModel::copyReport() {
     // One read of each, kept for the whole copy.
-    const AppStrings& strings = _scope.appStringsProvider().state();
+    const AppStrings& strings = _scope.appStringsProvider().strings();
     const std::optional<Tessary> inventory = _scope.tessaryProvider().state().inventory();
     if (!inventory)
         return {};

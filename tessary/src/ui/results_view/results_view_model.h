@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/results_view/live_app_strings.h"
+#include "l10n/app_strings_provider.h"
 #include "ui/results_view/section_list_model.h"
 
 #include <QObject>
@@ -22,7 +22,7 @@ class ResultsViewModel : public QObject {
     Q_PROPERTY(Phase phase READ phase NOTIFY stateChanged FINAL)
     // The failure's text as the controller stored it; empty unless the load failed with one.
     Q_PROPERTY(QString error READ error NOTIFY stateChanged FINAL)
-    Q_PROPERTY(LiveAppStrings* strings READ strings CONSTANT FINAL)
+    Q_PROPERTY(AppStringsProvider* texts READ texts CONSTANT FINAL)
     Q_PROPERTY(SectionListModel* sections READ sections CONSTANT FINAL)
 
 public:
@@ -37,7 +37,7 @@ public:
 
     Phase phase() const;
     QString error() const;
-    LiveAppStrings* strings() { return &_strings; }
+    AppStringsProvider* texts() const;
     SectionListModel* sections() { return &_sections; }
 
     // Starts a load and does not wait for it; a load already running is not started twice.
@@ -53,6 +53,5 @@ Q_SIGNALS:
 
 private:
     TessaryScope& _scope;
-    LiveAppStrings _strings;
     SectionListModel _sections;
 };

@@ -17,7 +17,7 @@ SectionListModel::SectionListModel(TessaryController& controller, AppStringsProv
     , _inventory(controller.state().inventory()) {
     _makeCards();
     connect(&controller, &TessaryController::stateChanged, this, &SectionListModel::_takeInventory);
-    connect(&strings, &AppStringsProvider::stateChanged, this, &SectionListModel::_relabel);
+    connect(&strings, &AppStringsProvider::textsChanged, this, &SectionListModel::_relabel);
 }
 
 int SectionListModel::rowCount(const QModelIndex& parent) const {
@@ -48,7 +48,7 @@ void SectionListModel::_makeCards() {
     _cards.clear();
     if (!_inventory)
         return;
-    const AppStrings& strings = _strings.state();
+    const AppStrings& strings = _strings.strings();
     const LabelFor labelFor = [&](const std::string& code) {
         return Report::_codeLabel(strings, code);
     };

@@ -1,0 +1,20 @@
+#include "app/shell_strings/morvek_shell_strings.h"
+
+// Czech.
+const MorvekShellStrings MorvekShellStringsCs{
+    .switchToDark = "Přepnout na tmavé téma",
+    .switchToSystem = "Systémové téma",
+    .switchToLight = "Přepnout na světlé téma",
+    .languageTooltip = "Jazyk rozhraní",
+    .about = "O aplikaci",
+    .freeToUse = "Tento nástroj je zdarma — používejte a sdílejte.",
+    .tagline = "nástroje pro váš PC",
+    .moreOptions = "Další možnosti",
+    .viewLicenses = "Zobrazit licence",
+    .close = "Zavřít",
+    .licenses = "Licence",
+    .back = "Zpět",
+    .feedbackBeforeHost = "Zpětná vazba na ",
+    .feedbackAfterHost = "",
+    .settingsNotSaved = "Nastavení nelze uložit",
+};

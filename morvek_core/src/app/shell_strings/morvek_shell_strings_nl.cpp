@@ -1,0 +1,20 @@
+#include "app/shell_strings/morvek_shell_strings.h"
+
+// Dutch.
+const MorvekShellStrings MorvekShellStringsNl{
+    .switchToDark = "Naar donker thema",
+    .switchToSystem = "Systeemthema",
+    .switchToLight = "Naar licht thema",
+    .languageTooltip = "Taal van de interface",
+    .about = "Over",
+    .freeToUse = "Dit hulpmiddel is gratis — gebruik en deel het.",
+    .tagline = "hulpmiddelen voor je pc",
+    .moreOptions = "Meer opties",
+    .viewLicenses = "Licenties bekijken",
+    .close = "Sluiten",
+    .licenses = "Licenties",
+    .back = "Terug",
+    .feedbackBeforeHost = "Feedback op ",
+    .feedbackAfterHost = "",
+    .settingsNotSaved = "Instellingen kunnen niet worden opgeslagen",
+};

@@ -1,0 +1,20 @@
+#include "app/shell_strings/morvek_shell_strings.h"
+
+// Swedish.
+const MorvekShellStrings MorvekShellStringsSv{
+    .switchToDark = "Byt till mörkt tema",
+    .switchToSystem = "Systemtema",
+    .switchToLight = "Byt till ljust tema",
+    .languageTooltip = "Gränssnittsspråk",
+    .about = "Om",
+    .freeToUse = "Det här verktyget är gratis — använd och dela det.",
+    .tagline = "verktyg för din dator",
+    .moreOptions = "Fler alternativ",
+    .viewLicenses = "Visa licenser",
+    .close = "Stäng",
+    .licenses = "Licenser",
+    .back = "Tillbaka",
+    .feedbackBeforeHost = "Återkoppling på ",
+    .feedbackAfterHost = "",
+    .settingsNotSaved = "Inställningarna kan inte sparas",
+};
