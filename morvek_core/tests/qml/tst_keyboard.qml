@@ -146,6 +146,8 @@ Item {
             const dialog = shell.aboutDialog;
             const close = findNamed(dialog.contentItem, "closeAbout");
             tryVerify(() => close.activeFocus, 2000, "Close takes the keyboard");
+            verify(close.visualFocus, "Close shows the keyboard's focus");
+            verify(ringOf(close).visible);
 
             // Tab stays within the dialog and reaches its link and both buttons.
             const order = [];
@@ -166,6 +168,80 @@ Item {
             tryVerify(() => !shell.aboutDialog);
             verify(overflow.activeFocus);
             verify(overflow.visualFocus);
+        }
+
+        // Escape steps back one level at a time (text, list, about page) with the keyboard back on
+        // the control that opened each level, and closes the dialog only from the about page.
+        function test_escapeStepsBackThroughTheAboutDialog() {
+            const overflow = named("overflowButton");
+            overflow.forceActiveFocus(Qt.TabFocusReason);
+            keyClick(Qt.Key_Return);
+            tryCompare(named("overflowMenu"), "opened", true);
+            keyClick(Qt.Key_Down);
+            keyClick(Qt.Key_Return);
+            tryVerify(() => shell.aboutDialog && shell.aboutDialog.opened);
+            const dialog = shell.aboutDialog;
+            const pages = dialog.contentItem;
+            const viewLicenses = findNamed(pages, "viewLicenses");
+            tryVerify(() => findNamed(pages, "closeAbout").activeFocus);
+            keyClick(Qt.Key_Backtab);
+            compare(focused(), viewLicenses);
+            keyClick(Qt.Key_Space);
+            tryVerify(() => !pages.busy && findNamed(pages, "licenceList"));
+            const list = findNamed(pages, "licenceList");
+            tryVerify(() => list.activeFocus);
+
+            // Tab from the list reaches the entries; Enter opens the second one's text.
+            keyClick(Qt.Key_Tab);
+            keyClick(Qt.Key_Tab);
+            const entry = focused();
+            compare(entry.objectName, "licenceEntry");
+            verify(entry.visualFocus);
+            keyClick(Qt.Key_Enter);
+            const area = findNamed(pages, "licenceTextArea");
+            tryVerify(() => area.visible && area.activeFocus);
+            keyClick(Qt.Key_Down);
+            verify(area.flickable.contentY > 0, "Down scrolls the text");
+
+            const steps = [
+                { level: "the text", back: () => list.visible, focus: entry },
+                { level: "the list", back: () => pages.depth === 1 && !pages.busy, focus: viewLicenses }
+            ];
+            for (const step of steps) {
+                keyClick(Qt.Key_Escape);
+                tryVerify(step.back, 2000, "Escape leaves " + step.level);
+                verify(dialog.opened, "the dialog stays open after leaving " + step.level);
+                tryVerify(() => step.focus.activeFocus, 2000, step.focus.objectName + " has the keyboard");
+                verify(step.focus.visualFocus, step.focus.objectName + " shows its ring");
+            }
+            keyClick(Qt.Key_Escape);
+            tryVerify(() => !shell.aboutDialog);
+            verify(overflow.activeFocus && overflow.visualFocus);
+        }
+
+        // The back button by keyboard goes the same way as Escape.
+        function test_backButtonByKeyboardReturnsToTheOpeningControl() {
+            const overflow = named("overflowButton");
+            overflow.forceActiveFocus(Qt.TabFocusReason);
+            keyClick(Qt.Key_Return);
+            tryCompare(named("overflowMenu"), "opened", true);
+            keyClick(Qt.Key_Down);
+            keyClick(Qt.Key_Return);
+            tryVerify(() => shell.aboutDialog && shell.aboutDialog.opened);
+            const pages = shell.aboutDialog.contentItem;
+            const viewLicenses = findNamed(pages, "viewLicenses");
+            viewLicenses.forceActiveFocus(Qt.TabFocusReason);
+            keyClick(Qt.Key_Return);
+            tryVerify(() => !pages.busy && findNamed(pages, "licenceList"));
+            const back = findNamed(pages, "licencesBack");
+            tryVerify(() => findNamed(pages, "licenceList").activeFocus);
+            keyClick(Qt.Key_Backtab);
+            compare(focused(), back);
+            keyClick(Qt.Key_Return);
+            tryVerify(() => pages.depth === 1 && !pages.busy);
+            tryVerify(() => viewLicenses.activeFocus);
+            verify(viewLicenses.visualFocus);
+            verify(shell.aboutDialog.opened);
         }
 
         // Every control has a role and a name in the interface language.

@@ -12,12 +12,21 @@ Popup {
 
     required property string tagline
     required property string freeToUse
+    // Whether the keyboard opened the dialog: its first focus then shows the ring, and closing it
+    // puts the keyboard, with its ring, back on the button that opened it.
+    property bool openedByKeyboard: false
+    // Whether the keyboard made the latest move between pages, so that where it lands shows the
+    // ring just as it would after Tab.
+    property bool _movedByKeyboard: false
     readonly property int year: new Date().getFullYear()
     // The about page, and the licence page over it while it is open.
     readonly property StackView pages: contentItem as StackView
 
     modal: true
     focus: true
+    // Escape steps back one page at a time and closes the dialog only from the about page (the
+    // pages handle it), so the popup must not take it first.
+    closePolicy: Popup.CloseOnPressOutside
     anchors.centerIn: T.Overlay.overlay
     width: Math.min(420, (parent ? parent.width : 420) - 48)
     padding: 24
@@ -30,14 +39,24 @@ Popup {
     // The dialog stays inside the window, however small; its pages fit the height they are given.
     height: Math.min(implicitHeight, (parent ? parent.height : implicitHeight) - 48)
 
-    // Each page takes the keyboard when it comes on show: the about page on its Close button, the
-    // licences page on its list.
+    // Gives the keyboard to `page`, which passes it on to its own focused control. A control that
+    // still has the focus would keep its old reason (the popup's, which never shows the ring), so
+    // the page lets go of the focus first.
+    function _focusPage(page: Item, byKeyboard: bool) {
+        page.focus = false;
+        page.forceActiveFocus(byKeyboard ? Qt.TabFocusReason : Qt.OtherFocusReason);
+    }
+
+    onOpened: _focusPage(pages.currentItem, openedByKeyboard)
+
+    // Each page takes the keyboard when it comes on show: the about page on its Close button, or
+    // back on View licences; the licences page on its list.
     contentItem: StackView {
         implicitHeight: currentItem ? currentItem.implicitHeight : 0
         initialItem: aboutPage
         onCurrentItemChanged: {
             if (currentItem)
-                currentItem.forceActiveFocus();
+                dialog._focusPage(currentItem, dialog._movedByKeyboard);
         }
     }
 
@@ -46,6 +65,7 @@ Popup {
         FocusScope {
             implicitWidth: aboutContent.implicitWidth
             implicitHeight: aboutContent.implicitHeight
+            Keys.onEscapePressed: dialog.close()
 
             ColumnLayout {
                 id: aboutContent
@@ -97,7 +117,10 @@ Popup {
                     MorvekTextButton {
                         objectName: "viewLicenses"
                         text: Frame.texts.viewLicenses
-                        onClicked: dialog.pages.push(licencesPage)
+                        onClicked: {
+                            dialog._movedByKeyboard = pressedByKeyboard;
+                            dialog.pages.push(licencesPage);
+                        }
                     }
                     MorvekTextButton {
                         objectName: "closeAbout"
@@ -114,7 +137,10 @@ Popup {
         id: licencesPage
         LicencesPage {
             focus: true
-            onBack: dialog.pages.pop()
+            onBack: byKeyboard => {
+                dialog._movedByKeyboard = byKeyboard;
+                dialog.pages.pop();
+            }
         }
     }
 }

@@ -9,10 +9,37 @@ import Morvek.Core
 FocusScope {
     id: page
 
-    signal back
+    // Leaving the page for the about page; `byKeyboard` when a key did it.
+    signal back(bool byKeyboard)
 
     // The entry whose text is on show, or -1 for the list.
     property int shown: -1
+
+    // Shows entry `index`'s text, or the list for -1. A shown text starts at its top and takes the
+    // keyboard, so that the arrows scroll it at once; back on the list, the keyboard returns to
+    // the entry that opened the text. Either shows the ring when a key made the move.
+    function show(index: int, byKeyboard: bool) {
+        const opener = shown;
+        const reason = byKeyboard ? Qt.TabFocusReason : Qt.OtherFocusReason;
+        shown = index;
+        textArea.flickable.contentY = 0;
+        if (index >= 0)
+            textArea.forceActiveFocus(reason);
+        else if (opener >= 0)
+            entryButtons.itemAt(opener).forceActiveFocus(reason);
+        else
+            list.forceActiveFocus(reason);
+    }
+
+    // One level back: from a text to the list, from the list to the about page.
+    function stepBack(byKeyboard: bool) {
+        if (shown >= 0)
+            show(-1, byKeyboard);
+        else
+            back(byKeyboard);
+    }
+
+    Keys.onEscapePressed: stepBack(true)
 
     implicitWidth: 372
     implicitHeight: 420
@@ -28,7 +55,7 @@ FocusScope {
                 objectName: "licencesBack"
                 iconName: "arrow_back"
                 toolTip: Frame.texts.back
-                onClicked: page.shown >= 0 ? page.shown = -1 : page.back()
+                onClicked: page.stepBack(pressedByKeyboard)
             }
             Text {
                 objectName: "licencesHeading"
@@ -55,6 +82,7 @@ FocusScope {
                 id: entries
                 width: parent.width
                 Repeater {
+                    id: entryButtons
                     model: Licences.entries
                     delegate: MorvekButtonBase {
                         id: entry
@@ -87,7 +115,7 @@ FocusScope {
                             color: entry.hovered ? Frame.theme.surfaceContainer : "transparent"
                             radius: entry.shapeRadius
                         }
-                        onClicked: page.shown = entry.index
+                        onClicked: page.show(entry.index, entry.pressedByKeyboard)
                     }
                 }
             }
@@ -114,12 +142,5 @@ FocusScope {
                 Accessible.ignored: true
             }
         }
-    }
-
-    // A shown text starts at its top and takes the keyboard, so that the arrows scroll it at once;
-    // back on the list, the keyboard returns to the list.
-    onShownChanged: {
-        textArea.flickable.contentY = 0;
-        (shown >= 0 ? textArea : list).forceActiveFocus();
     }
 }

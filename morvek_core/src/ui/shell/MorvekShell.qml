@@ -185,9 +185,6 @@ Item {
     Component {
         id: aboutDialogComponent
         AboutDialog {
-            // Whether the keyboard opened the dialog: closing it then puts the keyboard, with its
-            // ring, back on the button that opened it.
-            property bool openedByKeyboard: false
             tagline: Frame.texts.tagline
             freeToUse: Frame.texts.freeToUse
             onClosed: {
