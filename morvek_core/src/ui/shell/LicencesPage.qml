@@ -15,9 +15,10 @@ FocusScope {
     // The entry whose text is on show, or -1 for the list.
     property int shown: -1
 
-    // Shows entry `index`'s text, or the list for -1. A shown text starts at its top and takes the
-    // keyboard, so that the arrows scroll it at once; back on the list, the keyboard returns to
-    // the entry that opened the text. Either shows the ring when a key made the move.
+    // Shows entry `index`'s text, or, from a text, the list again for -1. A shown text starts at
+    // its top and takes the keyboard, so that the arrows scroll it at once; back on the list, the
+    // keyboard returns to the entry that opened the text. Either shows the ring when a key made
+    // the move.
     function show(index: int, byKeyboard: bool) {
         const opener = shown;
         const reason = byKeyboard ? Qt.TabFocusReason : Qt.OtherFocusReason;
@@ -25,10 +26,8 @@ FocusScope {
         textArea.flickable.contentY = 0;
         if (index >= 0)
             textArea.forceActiveFocus(reason);
-        else if (opener >= 0)
-            entryButtons.itemAt(opener).forceActiveFocus(reason);
         else
-            list.forceActiveFocus(reason);
+            entryButtons.itemAt(opener).forceActiveFocus(reason);
     }
 
     // One level back: from a text to the list, from the list to the about page.
