@@ -179,9 +179,11 @@ TEST_F(TessaryServiceTest, WritesTheScriptByteForByteOnEveryLoad) {
 TEST_F(TessaryServiceTest, FailsWhenTheCollectorCannotBeStartedOrWritten) {
     auto missingProgram = fakeDescriptor("exit 0");
     missingProgram.program = folder.filePath(u"no-such-shell"_s);
-    EXPECT_EQ(failureOf(std::make_shared<ScriptCollector>(missingProgram))
-                  .rfind("could not start the collector", 0),
-              0u);
+    // The program's name, then the runner's reason, once.
+    const std::string notStarted = failureOf(std::make_shared<ScriptCollector>(missingProgram));
+    const std::string named = "\"" + missingProgram.program.toStdString() + "\": ";
+    EXPECT_EQ(notStarted.rfind(named, 0), 0u) << notStarted;
+    EXPECT_GT(notStarted.size(), named.size()) << notStarted;
 
     auto missingFolder = fakeDescriptor("exit 0");
     missingFolder.folder = [path = folder.filePath(u"missing"_s)] { return path; };

@@ -87,8 +87,10 @@ void run(const CollectorDescriptor& collector, RunFiles files,
                              return; // a crash still ends in finished()
                          process->deleteLater();
                          settle(*promise, [&]() -> std::string {
-                             throw failure(u"could not start the collector \""_s +
-                                           process->program() + u"\": "_s + process->errorString());
+                             // The runner's own text says that it failed to start, and
+                             // why; the program's name tells which one.
+                             throw failure(u"\""_s + process->program() + u"\": "_s +
+                                           process->errorString());
                          });
                          files.folder->remove();
                      });
