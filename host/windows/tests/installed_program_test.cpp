@@ -281,12 +281,13 @@ struct Session {
         };
     }
 
-    // Puts the collector's stand-in on the search path, with its record in this session's folder.
-    std::wstring UseStandInCollector() {
+    // Puts `searchFolder`, where the collector's stand-in is or will be, first on the search path,
+    // with the stand-in's record in this session's folder.
+    std::wstring UseStandInCollector(const std::wstring& searchFolder = paths.standIns) {
         const std::wstring record = folder + L"\\stand-in.txt";
         wchar_t path[32767] = {};
         GetEnvironmentVariableW(L"PATH", path, 32767);
-        launch.environment[L"PATH"] = paths.standIns + L";" + path;
+        launch.environment[L"PATH"] = searchFolder + L";" + path;
         launch.environment[L"TESSARY_STAND_IN_LOG"] = record;
         launch.environment[L"TESSARY_STAND_IN_OUTPUT"] = paths.recordedOutput;
         return record;
@@ -295,12 +296,15 @@ struct Session {
     Running Start() const { return ::Start(launch, folder); }
 };
 
-// The load's outcome line in the program's messages ("ready: …" or "failed: …"), once there.
-std::string LoadOutcome(const Running& run) {
+// The outcome line of load number `load` (0 the first) in the program's messages ("ready: …" or
+// "failed: …"), once there.
+std::string LoadOutcome(const Running& run, int load = 0) {
     std::string line;
     WaitWhileRunning(run, [&] {
         const std::string log = run.Log();
-        const std::size_t at = log.find("tessary.load");
+        std::size_t at = log.find("tessary.load");
+        for (int skipped = 0; skipped < load && at != std::string::npos; ++skipped)
+            at = log.find("tessary.load", at + 1);
         if (at == std::string::npos)
             return false;
         const std::size_t start = log.find(": ", at);
@@ -453,6 +457,68 @@ void ReadyViewWithTheCollectorStandIn() {
     const Picture picture = Capture(window);
     CHECK(picture.DistinctColours() > 50);
     SaveScreenshot(picture, L"wine-light");
+    CHECK_EQ(Close(run, window), 0u);
+}
+
+// Presses `key` (with Shift held when asked) in the window that has the keyboard.
+void Press(WORD key, bool withShift = false) {
+    std::vector<INPUT> inputs;
+    const auto add = [&](WORD code, DWORD flags) {
+        INPUT input{};
+        input.type = INPUT_KEYBOARD;
+        input.ki.wVk = code;
+        // Qt reads the scan code beside the virtual key.
+        input.ki.wScan = static_cast<WORD>(MapVirtualKeyW(code, MAPVK_VK_TO_VSC));
+        input.ki.dwFlags = flags;
+        inputs.push_back(input);
+    };
+    if (withShift)
+        add(VK_SHIFT, 0);
+    add(key, 0);
+    add(key, KEYEVENTF_KEYUP);
+    if (withShift)
+        add(VK_SHIFT, KEYEVENTF_KEYUP);
+    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
+void TryAgainFindsPowerShellPutOnThePathAfterTheFailure() {
+    // First on the search path, a folder without powershell.exe: as the prefix has none either,
+    // the first load fails.
+    Session session(L"try-again");
+    const std::wstring searchFolder = session.folder + L"\\bin";
+    CreateDirectoryW(searchFolder.c_str(), nullptr);
+    const std::wstring record = session.UseStandInCollector(searchFolder);
+    Running run = session.Start();
+    if (!CHECK(run.started))
+        return;
+    const HWND window = PreparedWindow(run);
+    const std::string failure = LoadOutcome(run);
+    if (!CHECK(window != nullptr) || !CHECK(Contains(failure, "failed: ")) ||
+        !CHECK(Contains(failure, "powershell"))) {
+        std::fprintf(stderr, "  its output:\n%s\n", run.Log().c_str());
+        StopIfRunning(run);
+        return;
+    }
+
+    // PowerShell arrives in that folder while the failed view is on screen.
+    CHECK(CopyFileW((paths.standIns + L"\\powershell.exe").c_str(),
+                    (searchFolder + L"\\powershell.exe").c_str(), TRUE));
+    // The keyboard waits on Try again after a failure. Shift+Tab leaves it and Tab comes back, so
+    // the button is in the Tab order too; Enter presses it.
+    SetForegroundWindow(window);
+    CHECK(WaitWhileRunning(run, [&] { return GetForegroundWindow() == window; }));
+    Press(VK_TAB, true);
+    Press(VK_TAB);
+    Press(VK_RETURN);
+    const std::string retried = LoadOutcome(run, 1);
+    if (!CHECK(retried == "ready: 7 sections"))
+        std::fprintf(stderr, "  the retry: %s\n  its output:\n%s\n", retried.c_str(),
+                     run.Log().c_str());
+    // The collector ran once, from the folder it was copied to: the retry looked along the path
+    // again.
+    const std::string recorded = check::ReadFile(record);
+    CHECK(Contains(recorded, "script bytes: "));
+    CHECK(recorded.find("script bytes: ") == recorded.rfind("script bytes: "));
     CHECK_EQ(Close(run, window), 0u);
 }
 
@@ -656,6 +722,8 @@ int main(int argc, char** argv) {
             {"DarkAppsModeGivesADarkTitleBarAndTheDarkTheme",
              DarkAppsModeGivesADarkTitleBarAndTheDarkTheme},
             {"FooterLinkReachesShellExecute", FooterLinkReachesShellExecute},
+            {"TryAgainFindsPowerShellPutOnThePathAfterTheFailure",
+             TryAgainFindsPowerShellPutOnThePathAfterTheFailure},
             {"InstallerInstallsStartsInItsLanguageAndUninstallsCleanly",
              InstallerInstallsStartsInItsLanguageAndUninstallsCleanly},
         },
