@@ -328,6 +328,26 @@ void StopIfRunning(Running& run) {
     Finish(run);
 }
 
+// A session's program started as a user starts it, its window prepared and its first load over.
+struct Opened {
+    Running run;
+    HWND window = nullptr; // null when it never showed a window; the program is then stopped
+    std::string outcome;   // the first load's outcome line
+
+    bool Shown() const { return window != nullptr; }
+};
+
+Opened Open(const Session& session) {
+    Opened opened{session.Start(), nullptr, {}};
+    if (!CHECK(opened.run.started))
+        return opened;
+    opened.window = PreparedWindow(opened.run);
+    opened.outcome = LoadOutcome(opened.run);
+    if (!CHECK(opened.window != nullptr))
+        StopIfRunning(opened.run);
+    return opened;
+}
+
 void StartsSizedTitledAndSavesTheFirstRunLanguage() {
     Session session(L"start");
     Running run = session.Start();
@@ -403,29 +423,22 @@ void FailedViewWithoutPowerShell() {
     wchar_t found[MAX_PATH] = {};
     if (!CHECK(SearchPathW(nullptr, L"powershell.exe", nullptr, MAX_PATH, found, nullptr) == 0))
         std::fprintf(stderr, "  powershell.exe is on this prefix's search path\n");
-    Session session(L"no-powershell");
-    Running run = session.Start();
-    if (!CHECK(run.started))
+    Opened program = Open(Session(L"no-powershell"));
+    if (!program.Shown())
         return;
-    const HWND window = PreparedWindow(run);
-    const std::string outcome = LoadOutcome(run);
-    std::fprintf(stderr, "  the failed view says: %s\n", outcome.c_str());
-    CHECK(Contains(outcome, "failed: "));
-    CHECK(Contains(outcome, "powershell"));
-    if (CHECK(window != nullptr))
-        CHECK_EQ(Close(run, window), 0u);
-    else
-        StopIfRunning(run);
+    std::fprintf(stderr, "  the failed view says: %s\n", program.outcome.c_str());
+    CHECK(Contains(program.outcome, "failed: "));
+    CHECK(Contains(program.outcome, "powershell"));
+    CHECK_EQ(Close(program.run, program.window), 0u);
 }
 
 void ReadyViewWithTheCollectorStandIn() {
     Session session(L"stand-in");
     const std::wstring record = session.UseStandInCollector();
-    Running run = session.Start();
-    if (!CHECK(run.started))
+    Opened program = Open(session);
+    if (!program.run.started)
         return;
-    const HWND window = PreparedWindow(run);
-    CHECK(LoadOutcome(run) == "ready: 7 sections");
+    CHECK(program.outcome == "ready: 7 sections");
 
     // powershell -NoProfile -ExecutionPolicy Bypass -File <script> <output>, each one argument.
     const std::string recorded = check::ReadFile(record);
@@ -448,16 +461,14 @@ void ReadyViewWithTheCollectorStandIn() {
     }
     LocalFree(arguments);
 
-    if (!CHECK(window != nullptr)) {
-        StopIfRunning(run);
+    if (!program.Shown())
         return;
-    }
     // The cards have been drawn: the embedded view shows far more than a plain frame.
     Sleep(1000);
-    const Picture picture = Capture(window);
+    const Picture picture = Capture(program.window);
     CHECK(picture.DistinctColours() > 50);
     SaveScreenshot(picture, L"wine-light");
-    CHECK_EQ(Close(run, window), 0u);
+    CHECK_EQ(Close(program.run, program.window), 0u);
 }
 
 // Presses `key` (with Shift held when asked) in the window that has the keyboard.
@@ -488,13 +499,13 @@ void TryAgainFindsPowerShellPutOnThePathAfterTheFailure() {
     const std::wstring searchFolder = session.folder + L"\\bin";
     CreateDirectoryW(searchFolder.c_str(), nullptr);
     const std::wstring record = session.UseStandInCollector(searchFolder);
-    Running run = session.Start();
-    if (!CHECK(run.started))
+    Opened program = Open(session);
+    if (!program.Shown())
         return;
-    const HWND window = PreparedWindow(run);
-    const std::string failure = LoadOutcome(run);
-    if (!CHECK(window != nullptr) || !CHECK(Contains(failure, "failed: ")) ||
-        !CHECK(Contains(failure, "powershell"))) {
+    Running& run = program.run;
+    const HWND window = program.window;
+    if (!CHECK(Contains(program.outcome, "failed: ")) ||
+        !CHECK(Contains(program.outcome, "powershell"))) {
         std::fprintf(stderr, "  its output:\n%s\n", run.Log().c_str());
         StopIfRunning(run);
         return;
@@ -556,22 +567,17 @@ void DarkAppsModeGivesADarkTitleBarAndTheDarkTheme() {
         GetEnvironmentVariableW(L"WINEDLLOVERRIDES", overrides, 1024);
         session.launch.environment[L"WINEDLLOVERRIDES"] = std::wstring(overrides) + L";dwmapi=n";
         session.launch.environment[L"TESSARY_DWM_LOG"] = dwmLog;
-        Running run = session.Start();
-        if (!CHECK(run.started))
+        Opened program = Open(session);
+        if (!program.Shown())
             return;
-        const HWND window = PreparedWindow(run);
-        LoadOutcome(run);
-        if (!CHECK(window != nullptr)) {
-            StopIfRunning(run);
-            return;
-        }
+        const HWND window = program.window;
         Sleep(1000); // the theme's colour change is animated
         const Picture picture = Capture(window);
         // The page left of the cards, above the footer.
         background[light] = Luminance(picture.At(20, picture.height - 60));
         if (!light)
             SaveScreenshot(picture, L"wine-dark");
-        CHECK_EQ(Close(run, window), 0u);
+        CHECK_EQ(Close(program.run, window), 0u);
         // The host window's DWMWA_USE_IMMERSIVE_DARK_MODE (20): dark exactly when the apps are.
         const std::string calls = check::ReadFile(dwmLog);
         const std::string host = std::to_string(reinterpret_cast<std::uintptr_t>(window)) + " 20 ";
@@ -592,15 +598,11 @@ void FooterLinkReachesShellExecute() {
     CHECK(handler.SetText(command.c_str()));
     Session session(L"link");
     const std::wstring record = session.UseStandInCollector();
-    Running run = session.Start();
-    if (!CHECK(run.started))
+    Opened program = Open(session);
+    if (!program.Shown())
         return;
-    const HWND window = PreparedWindow(run);
-    LoadOutcome(run);
-    if (!CHECK(window != nullptr)) {
-        StopIfRunning(run);
-        return;
-    }
+    Running& run = program.run;
+    const HWND window = program.window;
     // The whole footer, the last 32 pixels of the client area, is the link.
     RECT client{};
     GetClientRect(window, &client);
