@@ -1,9 +1,9 @@
 #include "app/app_providers/morvek_scope.h"
 #include "async/await_future.h"
 #include "di/tessary_scope.h"
-#include "logic/service/script_collector.h"
 #include "memory_settings.h"
 #include "qt_printers.h"
+#include "shell_collector.h"
 #include "test_frame.h"
 
 #include <QDir>
@@ -25,15 +25,8 @@ class TessaryControllerTest : public ::testing::Test {
 protected:
     void useCollector(const std::string& body) {
         _script = "echo run >> '" + folder.filePath(u"runs"_s).toStdString() + "'\n" + body + "\n";
-        _service =
-            std::make_shared<TessaryService>(std::make_shared<ScriptCollector>(CollectorDescriptor{
-                .scriptName = u"collector.sh"_s,
-                .script = _script,
-                .outputName = u"collector.json"_s,
-                .program = u"/bin/sh"_s,
-                .leadingArguments = {},
-                .folder = [path = folder.path()] { return path; },
-            }));
+        _service = std::make_shared<TessaryService>(
+            std::make_shared<ScriptCollector>(shellCollector(_script, folder.path())));
     }
 
     TessaryController& controller() {

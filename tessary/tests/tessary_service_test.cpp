@@ -2,9 +2,9 @@
 #include "logic/models/tessary_exception.h"
 #include "logic/parser/collector_output.h"
 #include "logic/parser/inventory_parser.h"
-#include "logic/service/script_collector.h"
 #include "logic/service/tessary_service.h"
 #include "qt_printers.h"
+#include "shell_collector.h"
 #include "text/qt_text.h"
 
 #include <QDir>
@@ -33,14 +33,7 @@ protected:
 
     CollectorDescriptor fakeDescriptor(const std::string& body) {
         _script = "#!/bin/sh\nout=\"$1\"\n" + body + "\n";
-        return {
-            .scriptName = u"fake_collector.sh"_s,
-            .script = _script,
-            .outputName = u"fake_collector.json"_s,
-            .program = u"/bin/sh"_s,
-            .leadingArguments = {u"-e"_s},
-            .folder = [path = folder.path()] { return path; },
-        };
+        return shellCollector(_script, folder.path(), {u"-e"_s});
     }
 
     // Loads with `collector` and returns the failure's text, or "no failure".
@@ -102,7 +95,7 @@ TEST_F(TessaryServiceTest, NeverWritesThroughAPlantedLink) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("keep");
     file.close();
-    for (const QString& name : {u"fake_collector.sh"_s, u"fake_collector.json"_s})
+    for (const QString& name : {u"collector.sh"_s, u"collector.json"_s})
         ASSERT_TRUE(QFile::link(victim, folder.filePath(name)));
     EXPECT_EQ(firstValue(fakeCollector(R"(printf '{"os":{"caption":"ok"}}' > "$1")")), u"ok"_s);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));

@@ -1,5 +1,7 @@
 #include "fake_collector.h"
 
+#include "../shell_collector.h"
+
 #include <QDir>
 #include <QFile>
 
@@ -36,14 +38,7 @@ FakeCollector::~FakeCollector() = default;
 
 std::shared_ptr<const TessaryService> FakeCollector::service() const {
     return std::make_shared<const TessaryService>(
-        std::make_shared<ScriptCollector>(CollectorDescriptor{
-            .scriptName = u"collector.sh"_s,
-            .script = _script,
-            .outputName = u"collector.json"_s,
-            .program = u"/bin/sh"_s,
-            .leadingArguments = {},
-            .folder = [path = _folder.path()] { return path; },
-        }));
+        std::make_shared<ScriptCollector>(shellCollector(_script, _folder.path())));
 }
 
 void FakeCollector::respondWith(const QString& json) {
