@@ -48,6 +48,27 @@ TEST(AppStrings, EveryLanguageHasItsOwnCompleteCatalogue) {
     EXPECT_EQ(loadingTexts.size(), allMorvekLocales.size());
 }
 
+// The window's actions: a text in every language, an ellipsis where a dialog follows, and the
+// dialog's file types named apart.
+TEST(AppStrings, WindowActionTextsAreCompleteInEveryLanguage) {
+    for (const MorvekLocale locale : allMorvekLocales) {
+        const AppStrings& s = appStringsFor(locale);
+        const std::string_view all[] = {s.refresh,     s.saveReport,    s.copyValue,
+                                        s.copyRow,     s.refreshFailed, s.saveDialogTitle,
+                                        s.formatText,  s.formatJson,    s.formatHtml,
+                                        s.reportSaved, s.saveFailed};
+        for (const std::string_view text : all) {
+            EXPECT_FALSE(text.empty()) << localeCode(locale);
+            EXPECT_EQ(QString::fromUtf8(text).trimmed(), QString::fromUtf8(text));
+        }
+        EXPECT_TRUE(s.saveReport.ends_with("\u2026")) << s.saveReport;
+        EXPECT_FALSE(s.saveDialogTitle.ends_with("\u2026")) << s.saveDialogTitle;
+        EXPECT_EQ(std::set<std::string_view>({s.formatText, s.formatJson, s.formatHtml}).size(),
+                  3u);
+        EXPECT_NE(s.copyValue, s.copyRow);
+    }
+}
+
 TEST(AppStrings, KeepsTheTypographyOfEachLanguage) {
     EXPECT_EQ(AppStringsFr.labelOsName, "Système d\u2019exploitation");
     EXPECT_EQ(AppStringsTr.sectionCpu, "\u0130\u015Flemci");

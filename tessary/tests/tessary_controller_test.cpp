@@ -70,12 +70,13 @@ TEST_F(TessaryControllerTest, StartsLoadingWithoutRunningTheCollector) {
     EXPECT_EQ(collectorRuns(), 0);
 }
 
-TEST_F(TessaryControllerTest, EndsReadyWithTheInventory) {
+TEST_F(TessaryControllerTest, EndsReadyWithTheInventoryAndTheDocumentItCameFrom) {
     useCollector(R"(printf '{"os":{"caption":"Fake OS"}}' > "$1")");
     EXPECT_EQ(phasesOfLoad(), std::vector{SpecsPhase::ready});
     const SpecsState& state = controller().state();
     ASSERT_TRUE(state.inventory());
     EXPECT_EQ(state.inventory()->sections().at(0).rows.at(0).value, "Fake OS");
+    EXPECT_EQ(state.document(), R"({"os":{"caption":"Fake OS"}})");
     EXPECT_FALSE(state.error());
 }
 
@@ -128,6 +129,67 @@ TEST_F(TessaryControllerTest, IgnoresASecondLoadWhileOneRuns) {
     awaitFuture(second, 30s);
     EXPECT_EQ(collectorRuns(), 1);
     EXPECT_EQ(controller().state().phase(), SpecsPhase::ready);
+}
+
+// The first value of the inventory on show.
+std::string shownOs(const TessaryController& controller) {
+    return controller.state().inventory()->sections().at(0).rows.at(0).value;
+}
+
+TEST_F(TessaryControllerTest, RefreshKeepsTheCardsWhileReadingAndPublishesOnlyTheNewInventory) {
+    useCollector(R"(printf '{"os":{"caption":"Before"}}' > "$1")");
+    awaitFuture(controller().load(), 30s);
+    useCollector(R"(sleep 0.2; printf '{"os":{"caption":"After"}}' > "$1")");
+
+    std::vector<SpecsPhase> phases;
+    QObject::connect(&controller(), &TessaryController::stateChanged,
+                     [&] { phases.push_back(controller().state().phase()); });
+    QSignalSpy refreshing(&controller(), &TessaryController::refreshingChanged);
+    QSignalSpy failures(&controller(), &TessaryController::refreshFailed);
+    const QFuture<void> refresh = controller().refresh();
+    EXPECT_TRUE(controller().refreshing());
+    EXPECT_EQ(controller().state().phase(), SpecsPhase::ready);
+    EXPECT_EQ(shownOs(controller()), "Before");
+    // A second press while reading reads nothing more.
+    controller().refresh();
+    awaitFuture(refresh, 30s);
+
+    EXPECT_EQ(phases, std::vector{SpecsPhase::ready});
+    EXPECT_EQ(shownOs(controller()), "After");
+    EXPECT_FALSE(controller().refreshing());
+    EXPECT_EQ(refreshing.count(), 2);
+    EXPECT_EQ(failures.count(), 0);
+    EXPECT_EQ(collectorRuns(), 2);
+}
+
+TEST_F(TessaryControllerTest, AFailedRefreshKeepsTheShownInventoryAndSaysWhy) {
+    useCollector(R"(printf '{"os":{"caption":"Kept"}}' > "$1")");
+    awaitFuture(controller().load(), 30s);
+    const SpecsState* shown = &controller().state();
+    useCollector("exit 3");
+
+    QSignalSpy changes(&controller(), &TessaryController::stateChanged);
+    QSignalSpy failures(&controller(), &TessaryController::refreshFailed);
+    awaitFuture(controller().refresh(), 30s);
+    EXPECT_EQ(changes.count(), 0);
+    EXPECT_EQ(&controller().state(), shown);
+    EXPECT_EQ(shownOs(controller()), "Kept");
+    ASSERT_EQ(failures.count(), 1);
+    EXPECT_EQ(failures.at(0).at(0).toString(), u"the collector exited with 3 and wrote nothing"_s);
+    EXPECT_FALSE(controller().refreshing());
+}
+
+TEST_F(TessaryControllerTest, RefreshWithoutAnInventoryIsALoad) {
+    useCollector("exit 1");
+    awaitFuture(controller().load(), 30s);
+    useCollector("printf '{}' > \"$1\"");
+    QSignalSpy refreshing(&controller(), &TessaryController::refreshingChanged);
+    std::vector<SpecsPhase> phases;
+    QObject::connect(&controller(), &TessaryController::stateChanged,
+                     [&] { phases.push_back(controller().state().phase()); });
+    awaitFuture(controller().refresh(), 30s);
+    EXPECT_EQ(phases, (std::vector{SpecsPhase::loading, SpecsPhase::ready}));
+    EXPECT_EQ(refreshing.count(), 0);
 }
 
 TEST_F(TessaryControllerTest, TurnsAServiceThatCannotBeReadIntoAFailure) {

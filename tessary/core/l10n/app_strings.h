@@ -12,6 +12,13 @@
     X(retry)       /* button that starts a new load */                                             \
     X(copyAll)     /* button that copies the whole report */
 
+// The window's actions beside Copy all and on each row, read by views.
+#define TESSARY_WINDOW_ACTION_STRINGS(X)                                                           \
+    X(refresh)    /* button and shortcut that read the machine again under the cards */            \
+    X(saveReport) /* button that opens the file dialog; ends in an ellipsis */                     \
+    X(copyValue)  /* a row's menu: copies the value alone */                                       \
+    X(copyRow)    /* a row's menu: copies "label: value" */
+
 // Every fixed text of the results screen in one language, in UTF-8. Each text is read by its name;
 // texts that need composition, such as the free-space phrase, are put together by their callers.
 struct AppStrings {
@@ -42,6 +49,15 @@ struct AppStrings {
     std::string_view labelBoard;
     std::string_view labelBiosVersion;
     std::string_view labelBiosDate;
+    // Refresh, saving and copying one row
+    TESSARY_WINDOW_ACTION_STRINGS(MORVEK_CATALOGUE_TEXT)
+    std::string_view refreshFailed;   // a refresh failed and the earlier cards stay; ": reason"
+    std::string_view saveDialogTitle; // title of the file dialog
+    std::string_view formatText;      // the dialog's file types: the copied report
+    std::string_view formatJson;      // ... the collector's document, which tessary-report reads
+    std::string_view formatHtml;      // ... a page for a browser
+    std::string_view reportSaved;     // confirmation; ": " and the file's name follow
+    std::string_view saveFailed;      // ": " and the reason follow
 };
 
 // One constant catalogue per interface language, each in its own unit.

@@ -29,4 +29,16 @@ const AppStrings AppStringsCs{
     .labelBoard = "Model základní desky",
     .labelBiosVersion = "Verze BIOSu",
     .labelBiosDate = "Datum BIOSu",
+    // Refresh, saving and copying one row
+    .refresh = "Obnovit",
+    .saveReport = "Uložit přehled…",
+    .copyValue = "Kopírovat hodnotu",
+    .copyRow = "Kopírovat řádek",
+    .refreshFailed = "Informace o systému se nepodařilo načíst znovu",
+    .saveDialogTitle = "Uložit přehled",
+    .formatText = "Prostý text",
+    .formatJson = "Data JSON",
+    .formatHtml = "Webová stránka",
+    .reportSaved = "Přehled uložen",
+    .saveFailed = "Přehled se nepodařilo uložit",
 };

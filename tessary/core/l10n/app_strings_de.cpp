@@ -29,4 +29,16 @@ const AppStrings AppStringsDe{
     .labelBoard = "Mainboard-Modell",
     .labelBiosVersion = "BIOS-Version",
     .labelBiosDate = "BIOS-Datum",
+    // Refresh, saving and copying one row
+    .refresh = "Aktualisieren",
+    .saveReport = "Bericht speichern…",
+    .copyValue = "Wert kopieren",
+    .copyRow = "Zeile kopieren",
+    .refreshFailed = "Systeminformationen konnten nicht erneut gelesen werden",
+    .saveDialogTitle = "Bericht speichern",
+    .formatText = "Nur Text",
+    .formatJson = "JSON-Daten",
+    .formatHtml = "Webseite",
+    .reportSaved = "Bericht gespeichert",
+    .saveFailed = "Bericht konnte nicht gespeichert werden",
 };

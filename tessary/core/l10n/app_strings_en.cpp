@@ -29,4 +29,16 @@ const AppStrings AppStringsEn{
     .labelBoard = "Model",
     .labelBiosVersion = "BIOS version",
     .labelBiosDate = "BIOS date",
+    // Refresh, saving and copying one row
+    .refresh = "Refresh",
+    .saveReport = "Save report…",
+    .copyValue = "Copy value",
+    .copyRow = "Copy row",
+    .refreshFailed = "Could not read the system again",
+    .saveDialogTitle = "Save report",
+    .formatText = "Plain text",
+    .formatJson = "JSON data",
+    .formatHtml = "Web page",
+    .reportSaved = "Report saved",
+    .saveFailed = "Could not save the report",
 };

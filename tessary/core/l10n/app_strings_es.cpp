@@ -29,4 +29,16 @@ const AppStrings AppStringsEs{
     .labelBoard = "Modelo de la placa base",
     .labelBiosVersion = "Versión de la BIOS",
     .labelBiosDate = "Fecha de la BIOS",
+    // Refresh, saving and copying one row
+    .refresh = "Actualizar",
+    .saveReport = "Guardar informe…",
+    .copyValue = "Copiar valor",
+    .copyRow = "Copiar fila",
+    .refreshFailed = "No se pudo volver a leer la información del sistema",
+    .saveDialogTitle = "Guardar informe",
+    .formatText = "Texto sin formato",
+    .formatJson = "Datos JSON",
+    .formatHtml = "Página web",
+    .reportSaved = "Informe guardado",
+    .saveFailed = "No se pudo guardar el informe",
 };

@@ -29,4 +29,16 @@ const AppStrings AppStringsFr{
     .labelBoard = "Modèle de la carte mère",
     .labelBiosVersion = "Version du BIOS",
     .labelBiosDate = "Date du BIOS",
+    // Refresh, saving and copying one row
+    .refresh = "Actualiser",
+    .saveReport = "Enregistrer le rapport…",
+    .copyValue = "Copier la valeur",
+    .copyRow = "Copier la ligne",
+    .refreshFailed = "Impossible de relire les informations système",
+    .saveDialogTitle = "Enregistrer le rapport",
+    .formatText = "Texte brut",
+    .formatJson = "Données JSON",
+    .formatHtml = "Page web",
+    .reportSaved = "Rapport enregistré",
+    .saveFailed = "Impossible d’enregistrer le rapport",
 };

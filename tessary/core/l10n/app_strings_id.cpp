@@ -29,4 +29,16 @@ const AppStrings AppStringsId{
     .labelBoard = "Model papan induk",
     .labelBiosVersion = "Versi BIOS",
     .labelBiosDate = "Tanggal BIOS",
+    // Refresh, saving and copying one row
+    .refresh = "Muat ulang",
+    .saveReport = "Simpan laporan…",
+    .copyValue = "Salin nilai",
+    .copyRow = "Salin baris",
+    .refreshFailed = "Tidak dapat membaca ulang informasi sistem",
+    .saveDialogTitle = "Simpan laporan",
+    .formatText = "Teks biasa",
+    .formatJson = "Data JSON",
+    .formatHtml = "Halaman web",
+    .reportSaved = "Laporan disimpan",
+    .saveFailed = "Tidak dapat menyimpan laporan",
 };

@@ -29,4 +29,16 @@ const AppStrings AppStringsIt{
     .labelBoard = "Modello della scheda madre",
     .labelBiosVersion = "Versione del BIOS",
     .labelBiosDate = "Data del BIOS",
+    // Refresh, saving and copying one row
+    .refresh = "Aggiorna",
+    .saveReport = "Salva rapporto…",
+    .copyValue = "Copia valore",
+    .copyRow = "Copia riga",
+    .refreshFailed = "Impossibile rileggere le informazioni di sistema",
+    .saveDialogTitle = "Salva rapporto",
+    .formatText = "Testo semplice",
+    .formatJson = "Dati JSON",
+    .formatHtml = "Pagina web",
+    .reportSaved = "Rapporto salvato",
+    .saveFailed = "Impossibile salvare il rapporto",
 };

@@ -29,4 +29,16 @@ const AppStrings AppStringsJa{
     .labelBoard = "マザーボードのモデル",
     .labelBiosVersion = "BIOS バージョン",
     .labelBiosDate = "BIOS 日付",
+    // Refresh, saving and copying one row
+    .refresh = "更新",
+    .saveReport = "レポートを保存…",
+    .copyValue = "値をコピー",
+    .copyRow = "行をコピー",
+    .refreshFailed = "システム情報を再読み込みできませんでした",
+    .saveDialogTitle = "レポートを保存",
+    .formatText = "テキスト",
+    .formatJson = "JSON データ",
+    .formatHtml = "Web ページ",
+    .reportSaved = "レポートを保存しました",
+    .saveFailed = "レポートを保存できませんでした",
 };

@@ -29,4 +29,16 @@ const AppStrings AppStringsKo{
     .labelBoard = "메인보드 모델",
     .labelBiosVersion = "BIOS 버전",
     .labelBiosDate = "BIOS 날짜",
+    // Refresh, saving and copying one row
+    .refresh = "새로 고침",
+    .saveReport = "보고서 저장…",
+    .copyValue = "값 복사",
+    .copyRow = "행 복사",
+    .refreshFailed = "시스템 정보를 다시 읽지 못했습니다",
+    .saveDialogTitle = "보고서 저장",
+    .formatText = "일반 텍스트",
+    .formatJson = "JSON 데이터",
+    .formatHtml = "웹 페이지",
+    .reportSaved = "보고서를 저장했습니다",
+    .saveFailed = "보고서를 저장하지 못했습니다",
 };

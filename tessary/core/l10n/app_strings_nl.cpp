@@ -29,4 +29,16 @@ const AppStrings AppStringsNl{
     .labelBoard = "Model van het moederbord",
     .labelBiosVersion = "BIOS-versie",
     .labelBiosDate = "BIOS-datum",
+    // Refresh, saving and copying one row
+    .refresh = "Vernieuwen",
+    .saveReport = "Rapport opslaan…",
+    .copyValue = "Waarde kopiëren",
+    .copyRow = "Regel kopiëren",
+    .refreshFailed = "Systeeminformatie kon niet opnieuw worden gelezen",
+    .saveDialogTitle = "Rapport opslaan",
+    .formatText = "Platte tekst",
+    .formatJson = "JSON-gegevens",
+    .formatHtml = "Webpagina",
+    .reportSaved = "Rapport opgeslagen",
+    .saveFailed = "Rapport kon niet worden opgeslagen",
 };

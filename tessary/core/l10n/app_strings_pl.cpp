@@ -29,4 +29,16 @@ const AppStrings AppStringsPl{
     .labelBoard = "Model płyty głównej",
     .labelBiosVersion = "Wersja BIOS",
     .labelBiosDate = "Data BIOS",
+    // Refresh, saving and copying one row
+    .refresh = "Odśwież",
+    .saveReport = "Zapisz raport…",
+    .copyValue = "Kopiuj wartość",
+    .copyRow = "Kopiuj wiersz",
+    .refreshFailed = "Nie udało się ponownie odczytać informacji o systemie",
+    .saveDialogTitle = "Zapisz raport",
+    .formatText = "Zwykły tekst",
+    .formatJson = "Dane JSON",
+    .formatHtml = "Strona internetowa",
+    .reportSaved = "Zapisano raport",
+    .saveFailed = "Nie udało się zapisać raportu",
 };

@@ -29,4 +29,16 @@ const AppStrings AppStringsPt{
     .labelBoard = "Modelo da placa-mãe",
     .labelBiosVersion = "Versão da BIOS",
     .labelBiosDate = "Data da BIOS",
+    // Refresh, saving and copying one row
+    .refresh = "Atualizar",
+    .saveReport = "Salvar relatório…",
+    .copyValue = "Copiar valor",
+    .copyRow = "Copiar linha",
+    .refreshFailed = "Não foi possível ler as informações do sistema novamente",
+    .saveDialogTitle = "Salvar relatório",
+    .formatText = "Texto simples",
+    .formatJson = "Dados JSON",
+    .formatHtml = "Página da web",
+    .reportSaved = "Relatório salvo",
+    .saveFailed = "Não foi possível salvar o relatório",
 };

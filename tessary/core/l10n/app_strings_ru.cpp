@@ -29,4 +29,16 @@ const AppStrings AppStringsRu{
     .labelBoard = "Модель",
     .labelBiosVersion = "Версия BIOS",
     .labelBiosDate = "Дата BIOS",
+    // Refresh, saving and copying one row
+    .refresh = "Обновить",
+    .saveReport = "Сохранить отчёт…",
+    .copyValue = "Скопировать значение",
+    .copyRow = "Скопировать строку",
+    .refreshFailed = "Не удалось заново прочитать сведения о системе",
+    .saveDialogTitle = "Сохранить отчёт",
+    .formatText = "Обычный текст",
+    .formatJson = "Данные JSON",
+    .formatHtml = "Веб-страница",
+    .reportSaved = "Отчёт сохранён",
+    .saveFailed = "Не удалось сохранить отчёт",
 };

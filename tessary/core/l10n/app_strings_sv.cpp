@@ -29,4 +29,16 @@ const AppStrings AppStringsSv{
     .labelBoard = "Moderkortsmodell",
     .labelBiosVersion = "BIOS-version",
     .labelBiosDate = "BIOS-datum",
+    // Refresh, saving and copying one row
+    .refresh = "Uppdatera",
+    .saveReport = "Spara rapport…",
+    .copyValue = "Kopiera värde",
+    .copyRow = "Kopiera rad",
+    .refreshFailed = "Det gick inte att läsa systeminformationen igen",
+    .saveDialogTitle = "Spara rapport",
+    .formatText = "Oformaterad text",
+    .formatJson = "JSON-data",
+    .formatHtml = "Webbsida",
+    .reportSaved = "Rapporten har sparats",
+    .saveFailed = "Det gick inte att spara rapporten",
 };

@@ -29,4 +29,16 @@ const AppStrings AppStringsTr{
     .labelBoard = "Anak kart modeli",
     .labelBiosVersion = "BIOS sürümü",
     .labelBiosDate = "BIOS tarihi",
+    // Refresh, saving and copying one row
+    .refresh = "Yenile",
+    .saveReport = "Raporu kaydet…",
+    .copyValue = "Değeri kopyala",
+    .copyRow = "Satırı kopyala",
+    .refreshFailed = "Sistem bilgileri yeniden okunamadı",
+    .saveDialogTitle = "Raporu kaydet",
+    .formatText = "Düz metin",
+    .formatJson = "JSON verisi",
+    .formatHtml = "Web sayfası",
+    .reportSaved = "Rapor kaydedildi",
+    .saveFailed = "Rapor kaydedilemedi",
 };

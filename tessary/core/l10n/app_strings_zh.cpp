@@ -29,4 +29,16 @@ const AppStrings AppStringsZh{
     .labelBoard = "主板型号",
     .labelBiosVersion = "BIOS 版本",
     .labelBiosDate = "BIOS 日期",
+    // Refresh, saving and copying one row
+    .refresh = "刷新",
+    .saveReport = "保存报告…",
+    .copyValue = "复制值",
+    .copyRow = "复制此行",
+    .refreshFailed = "无法重新读取系统信息",
+    .saveDialogTitle = "保存报告",
+    .formatText = "纯文本",
+    .formatJson = "JSON 数据",
+    .formatHtml = "网页",
+    .reportSaved = "报告已保存",
+    .saveFailed = "无法保存报告",
 };

@@ -14,8 +14,12 @@ std::shared_ptr<const SpecsState> loadingState() {
 }
 
 // The inventory, or the failure's own text: a TessaryException's text is its message alone.
-QFuture<SpecsState> stateOf(QFuture<Tessary> load, QObject* context) {
-    return load.then(context, [](const Tessary& inventory) { return SpecsState::ready(inventory); })
+QFuture<SpecsState> stateOf(QFuture<InventoryReading> load, QObject* context) {
+    return load
+        .then(context,
+              [](const InventoryReading& reading) {
+                  return SpecsState::ready(reading.inventory, reading.document);
+              })
         .onFailed(context,
                   [](const std::exception& error) {
                       return SpecsState::failed(QString::fromUtf8(error.what()));
@@ -35,22 +39,51 @@ QFuture<void> TessaryController::load() {
     if (_running)
         return *_running;
     _publish(loadingState());
-    QFuture<Tessary> collection;
-    try {
-        collection = _service().load();
-    } catch (...) {
-        collection = QtFuture::makeExceptionalFuture<Tessary>(std::current_exception());
-    }
-    QFuture<void> done = stateOf(collection, this).then(this, [this](const SpecsState& state) {
-        _running.reset();
-        _publish(std::make_shared<const SpecsState>(state));
+    return _run(
+        [this](const SpecsState& state) { _publish(std::make_shared<const SpecsState>(state)); });
+}
+
+QFuture<void> TessaryController::refresh() {
+    if (_running)
+        return *_running;
+    if (!_state->inventory())
+        return load();
+    _setRefreshing(true);
+    return _run([this](const SpecsState& state) {
+        if (state.inventory())
+            _publish(std::make_shared<const SpecsState>(state));
+        else
+            Q_EMIT refreshFailed(state.error().value_or(QString()));
+        _setRefreshing(false);
     });
+}
+
+QFuture<void> TessaryController::_run(std::function<void(const SpecsState&)> finish) {
+    QFuture<InventoryReading> collection;
+    try {
+        collection = _service().read();
+    } catch (...) {
+        collection = QtFuture::makeExceptionalFuture<InventoryReading>(std::current_exception());
+    }
+    QFuture<void> done =
+        stateOf(collection, this)
+            .then(this, [this, finish = std::move(finish)](const SpecsState& state) {
+                _running.reset();
+                finish(state);
+            });
     // A collection that failed before it started (no folder, an unwritable script) is finished
     // already: its continuation ran inside then() above, so there is nothing to remember as
     // running, and the next load must start afresh.
     if (!done.isFinished())
         _running = done;
     return done;
+}
+
+void TessaryController::_setRefreshing(bool refreshing) {
+    if (refreshing == _refreshing)
+        return;
+    _refreshing = refreshing;
+    Q_EMIT refreshingChanged();
 }
 
 void TessaryController::_publish(std::shared_ptr<const SpecsState> state) {

@@ -31,6 +31,8 @@ Item {
             tryVerify(() => Results.phase !== Results.Loading, 10000);
             Results.load();
             tryCompare(Results, "phase", Results.Ready, 10000);
+            // The cards are laid out when the next frame is made.
+            waitForRendering(home);
         }
 
         function named(name) {
@@ -121,8 +123,8 @@ Item {
             compare(column.x, Math.round((list.width - 720) / 2));
             const cards = Items.findAll(home, "sectionCard");
             verify(cards.every(card => card.width === column.width));
-            const button = named("copyAllButton");
-            compare(button.x + button.width, column.width);
+            const actions = named("resultsActions");
+            compare(actions.x + actions.width, column.width);
 
             root.width = 600;
             tryCompare(column, "width", list.width - 2 * area.padding);

@@ -5,18 +5,19 @@
 using namespace Qt::StringLiterals;
 
 SpecsState::SpecsState(SpecsPhase phase, std::optional<Tessary> inventory,
-                       std::optional<QString> error)
+                       std::optional<QString> error, std::string document)
     : _phase(phase)
     , _inventory(std::move(inventory))
-    , _error(std::move(error)) {}
+    , _error(std::move(error))
+    , _document(std::move(document)) {}
 
 const SpecsState& SpecsState::loading() {
     static const SpecsState state(SpecsPhase::loading, std::nullopt, std::nullopt);
     return state;
 }
 
-SpecsState SpecsState::ready(Tessary inventory) {
-    return {SpecsPhase::ready, std::move(inventory), std::nullopt};
+SpecsState SpecsState::ready(Tessary inventory, std::string document) {
+    return {SpecsPhase::ready, std::move(inventory), std::nullopt, std::move(document)};
 }
 
 SpecsState SpecsState::failed(QString error) {

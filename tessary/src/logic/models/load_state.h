@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <optional>
+#include <string>
 
 enum class SpecsPhase { loading, ready, failed };
 
@@ -14,17 +15,22 @@ class SpecsState {
 public:
     // The state at creation and at the start of every load; one shared constant.
     static const SpecsState& loading();
-    static SpecsState ready(Tessary inventory);
+    // `document` is the collector's text the inventory was parsed from.
+    static SpecsState ready(Tessary inventory, std::string document = {});
     static SpecsState failed(QString error);
 
     SpecsPhase phase() const { return _phase; }
     const std::optional<Tessary>& inventory() const { return _inventory; }
     const std::optional<QString>& error() const { return _error; }
+    // The collector's text of a ready state; empty otherwise.
+    const std::string& document() const { return _document; }
 
 private:
-    SpecsState(SpecsPhase phase, std::optional<Tessary> inventory, std::optional<QString> error);
+    SpecsState(SpecsPhase phase, std::optional<Tessary> inventory, std::optional<QString> error,
+               std::string document = {});
 
     SpecsPhase _phase;
     std::optional<Tessary> _inventory;
     std::optional<QString> _error;
+    std::string _document;
 };

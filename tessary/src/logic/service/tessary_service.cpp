@@ -17,9 +17,15 @@ QFuture<std::string> TessaryService::collect() const {
     return _collector->collect();
 }
 
+QFuture<InventoryReading> TessaryService::read() const {
+    return collect().then(QtFuture::Launch::Sync, [](const std::string& text) {
+        return InventoryReading{text, parseCollectorOutput(text)};
+    });
+}
+
 QFuture<Tessary> TessaryService::load() const {
-    return collect().then(QtFuture::Launch::Sync,
-                          [](const std::string& text) { return parseCollectorOutput(text); });
+    return read().then(QtFuture::Launch::Sync,
+                       [](const InventoryReading& reading) { return reading.inventory; });
 }
 
 std::string readCollectorOutput(const QString& path) {

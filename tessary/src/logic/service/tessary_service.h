@@ -9,6 +9,13 @@
 #include <memory>
 #include <string>
 
+// One reading of the machine: the collector's document as it came (what a saved JSON report and the
+// history keep) and the inventory parsed from it.
+struct InventoryReading {
+    std::string document;
+    Tessary inventory;
+};
+
 // Runs the platform's collector and parses what it reports.
 class TessaryService {
 public:
@@ -17,7 +24,10 @@ public:
     // The collector's output text, or its failure. Never blocks.
     QFuture<std::string> collect() const;
 
-    // collect(), then the parsed inventory.
+    // collect(), then the document with its parsed inventory.
+    QFuture<InventoryReading> read() const;
+
+    // read(), the inventory alone.
     QFuture<Tessary> load() const;
 
 private:

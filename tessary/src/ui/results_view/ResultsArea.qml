@@ -18,7 +18,10 @@ Item {
     // Puts the report on the clipboard in the language of this moment and confirms it in that same
     // language, even if the language changes while the message is on screen.
     function _copyAll() {
-        const confirmation = Results.copyReport();
+        _confirm(Results.copyReport());
+    }
+
+    function _confirm(confirmation: string) {
         if (confirmation.length > 0 && area.shell)
             area.shell.showMessage(confirmation, 4000);
     }
@@ -79,6 +82,20 @@ Item {
         function onStateChanged() {
             keyboardPlacement.start();
         }
+        // The earlier cards stay; the message says why they did not change, long enough to read
+        // the reason.
+        function onRefreshFailed(message: string) {
+            if (area.shell)
+                area.shell.showMessage(message, 8000);
+        }
+    }
+
+    // F5 and Ctrl+R read the machine again wherever the keyboard is in the window; after a
+    // failure they try again, as the failure view's button does.
+    Shortcut {
+        sequences: ["F5", "Ctrl+R"]
+        enabled: Results.phase !== Results.Loading
+        onActivated: Results.refresh()
     }
     Timer {
         id: keyboardPlacement
@@ -205,18 +222,43 @@ Item {
             width: Math.min(720, list.width - 2 * area.padding)
             spacing: 12
 
-            MorvekButton {
-                objectName: "copyAllButton"
-                tonal: true
-                iconName: "content_copy"
-                text: Results.texts.copyAll
+            // The inventory's actions, in the order Tab meets them: copy, read again.
+            RowLayout {
+                objectName: "resultsActions"
+                spacing: 8
                 Layout.alignment: Qt.AlignRight
-                onClicked: area._copyAll()
+
+                // The small busy sign of a refresh: the cards stay while the machine is read
+                // again. Screen readers hear it as a status.
+                BusyIndicator {
+                    objectName: "refreshBusy"
+                    implicitWidth: 24
+                    implicitHeight: 24
+                    running: Results.refreshing
+                    visible: Results.refreshing
+                    palette.dark: Frame.theme.primary
+                    Accessible.role: Accessible.StatusBar
+                    Accessible.name: Results.texts.loading
+                }
+                MorvekButton {
+                    objectName: "copyAllButton"
+                    tonal: true
+                    iconName: "content_copy"
+                    text: Results.texts.copyAll
+                    onClicked: area._copyAll()
+                }
+                MorvekIconButton {
+                    objectName: "refreshButton"
+                    iconName: "refresh"
+                    toolTip: Results.texts.refresh
+                    onClicked: Results.refresh()
+                }
             }
             Repeater {
                 model: Results.sections
                 delegate: SectionCard {
                     Layout.fillWidth: true
+                    onCopied: confirmation => area._confirm(confirmation)
                 }
             }
         }

@@ -1,12 +1,18 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Morvek.Core
+import Tessary
 
 // One section of the inventory as a framed card: its title, then a line per row with the label in
 // the left half and the value in the right half. The value wraps rather than being cut, and a
 // tooltip repeats it. Screen readers meet the card as a group named by its title and each row as
 // one text, "label: value".
+//
+// The card is one stop of Tab: the keyboard lands on its current row, and Up and Down move between
+// the rows (past the first or last they scroll the list). On a row, Ctrl+C copies "label: value";
+// the Menu key, Shift+F10 or a right click open the row's menu: copy the value, copy the row.
 Rectangle {
     id: card
 
@@ -15,9 +21,39 @@ Rectangle {
     // { label, value, line } per row, already in the language in force.
     required property var rows
 
+    // After a copy, with the confirmation to show in the language of the moment it was made.
+    signal copied(string confirmation)
+
     readonly property int padding: 20
     // Between the label's half and the value's half.
     readonly property int gap: 16
+    // The row that Tab lands on; the one the keyboard was on last.
+    property int currentRow: 0
+
+    function _copy(text: string) {
+        card.copied(Results.copyText(text));
+    }
+
+    // Moves the keyboard to row `index` if there is one; false past either end.
+    function _focusRow(index: int): bool {
+        const row = rowRepeater.itemAt(index);
+        if (!row)
+            return false;
+        row.forceActiveFocus(Qt.TabFocusReason);
+        return true;
+    }
+
+    // Opens the menu of `row` (showing `texts`, its { value, line }) below it, at `x` within it;
+    // the keyboard lands on the first entry when the keyboard opened it.
+    function _openMenu(row: Item, texts: var, x: real) {
+        rowMenu.parent = row;
+        rowMenu.x = x;
+        rowMenu.row = row;
+        rowMenu.texts = texts;
+        rowMenu.open();
+        if (rowMenu.openedByKeyboard)
+            rowMenu.currentIndex = 0;
+    }
 
     objectName: "sectionCard"
     implicitHeight: content.implicitHeight + 2 * padding
@@ -28,6 +64,8 @@ Rectangle {
     border.color: Frame.theme.outlineVariant
     Accessible.role: Accessible.Grouping
     Accessible.name: title
+    // New rows (another language, a refresh with fewer rows) keep a current row that exists.
+    onRowsChanged: currentRow = Math.min(currentRow, Math.max(0, rows.length - 1))
 
     ColumnLayout {
         id: content
@@ -46,18 +84,73 @@ Rectangle {
             Accessible.ignored: true
         }
         Repeater {
+            id: rowRepeater
             model: card.rows
-            delegate: Item {
+            delegate: Control {
                 id: line
 
                 required property var modelData
+                required property int index
                 readonly property real half: (width - card.gap) / 2
+                // Whether the menu was opened from the keyboard, for its entries' focus ring.
+                property bool pressedByKeyboard: false
 
                 objectName: "sectionRow"
+                // Only the current row is a stop of Tab; a click makes a row current too.
+                focusPolicy: index === card.currentRow ? Qt.StrongFocus : Qt.ClickFocus
+                padding: 0
                 implicitHeight: Math.max(label.implicitHeight, value.implicitHeight)
                 Layout.fillWidth: true
                 Accessible.role: Accessible.StaticText
                 Accessible.name: line.modelData.line
+                onActiveFocusChanged: {
+                    if (activeFocus)
+                        card.currentRow = index;
+                }
+
+                Keys.onPressed: event => {
+                    const plain = (event.modifiers & ~Qt.KeypadModifier) === Qt.NoModifier;
+                    if (event.matches(StandardKey.Copy)) {
+                        card._copy(line.modelData.line);
+                    } else if (event.key === Qt.Key_Menu
+                               || (event.key === Qt.Key_F10 && event.modifiers === Qt.ShiftModifier)) {
+                        line.pressedByKeyboard = true;
+                        card._openMenu(line, line.modelData, line.width / 2);
+                    } else if (plain && event.key === Qt.Key_Up) {
+                        // The first row leaves the key to the list, which scrolls.
+                        event.accepted = card._focusRow(index - 1);
+                        return;
+                    } else if (plain && event.key === Qt.Key_Down) {
+                        event.accepted = card._focusRow(index + 1);
+                        return;
+                    } else {
+                        event.accepted = false;
+                        return;
+                    }
+                    event.accepted = true;
+                }
+
+                TapHandler {
+                    acceptedButtons: Qt.RightButton
+                    onTapped: (eventPoint, button) => {
+                        line.forceActiveFocus(Qt.MouseFocusReason);
+                        line.pressedByKeyboard = false;
+                        card._openMenu(line, line.modelData, eventPoint.position.x);
+                    }
+                }
+
+                background: Rectangle {
+                    anchors.fill: parent
+                    anchors.margins: -4
+                    radius: 6
+                    color: Frame.theme.onSurface
+                    opacity: line.activeFocus || rowMenu.row === line && rowMenu.visible ? 0.06 : 0
+                }
+                MorvekFocusRing {
+                    control: line
+                    controlRadius: 6
+                    outset: 6
+                }
 
                 Text {
                     id: label
@@ -95,6 +188,33 @@ Rectangle {
                     }
                 }
             }
+        }
+    }
+
+    // One menu for the card's rows, opened on the row it is for.
+    MorvekMenu {
+        id: rowMenu
+        objectName: "rowMenu"
+
+        // The row the menu was opened on, and its { value, line }.
+        property Item row: null
+        property var texts: ({})
+
+        // The keyboard goes back to the row, with its ring when the keyboard opened the menu.
+        onClosed: {
+            if (row)
+                row.forceActiveFocus(openedByKeyboard ? Qt.TabFocusReason : Qt.PopupFocusReason);
+        }
+
+        MorvekMenuItem {
+            objectName: "copyValueEntry"
+            text: Results.texts.copyValue
+            onTriggered: card._copy(rowMenu.texts.value)
+        }
+        MorvekMenuItem {
+            objectName: "copyRowEntry"
+            text: Results.texts.copyRow
+            onTriggered: card._copy(rowMenu.texts.line)
         }
     }
 }

@@ -17,6 +17,14 @@ ResultsViewModel::ResultsViewModel(TessaryScope& scope, QObject* parent)
     , _sections(scope.tessaryProvider(), scope.appStringsProvider()) {
     connect(&scope.tessaryProvider(), &TessaryController::stateChanged, this,
             &ResultsViewModel::stateChanged);
+    connect(&scope.tessaryProvider(), &TessaryController::refreshingChanged, this,
+            &ResultsViewModel::refreshingChanged);
+    connect(&scope.tessaryProvider(), &TessaryController::refreshFailed, this,
+            [this](const QString& error) {
+                const QString failed =
+                    toQString(_scope.appStringsProvider().strings().refreshFailed);
+                Q_EMIT refreshFailed(error.isEmpty() ? failed : failed + u": "_s + error);
+            });
 }
 
 ResultsViewModel* ResultsViewModel::create(QQmlEngine*, QJSEngine*) {
@@ -47,8 +55,16 @@ QString ResultsViewModel::error() const {
     return _scope.tessaryProvider().state().error().value_or(QString());
 }
 
+bool ResultsViewModel::refreshing() const {
+    return _scope.tessaryProvider().refreshing();
+}
+
 void ResultsViewModel::load() {
     _scope.tessaryProvider().load();
+}
+
+void ResultsViewModel::refresh() {
+    _scope.tessaryProvider().refresh();
 }
 
 QString ResultsViewModel::copyReport() {
@@ -59,4 +75,9 @@ QString ResultsViewModel::copyReport() {
         return {};
     QGuiApplication::clipboard()->setText(toQString(Report::plainTextReport(*inventory, strings)));
     return toQString(strings.copied);
+}
+
+QString ResultsViewModel::copyText(const QString& text) {
+    QGuiApplication::clipboard()->setText(text);
+    return toQString(_scope.appStringsProvider().strings().copied);
 }

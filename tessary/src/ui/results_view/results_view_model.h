@@ -24,6 +24,8 @@ class ResultsViewModel : public QObject {
     Q_PROPERTY(QString error READ error NOTIFY stateChanged FINAL)
     Q_PROPERTY(AppStringsProvider* texts READ texts CONSTANT FINAL)
     Q_PROPERTY(SectionListModel* sections READ sections CONSTANT FINAL)
+    // True while a refresh reads the machine under the cards on show.
+    Q_PROPERTY(bool refreshing READ refreshing NOTIFY refreshingChanged FINAL)
 
 public:
     // The phase of the load, as the views see it.
@@ -39,6 +41,7 @@ public:
     QString error() const;
     AppStringsProvider* texts() const;
     SectionListModel* sections() { return &_sections; }
+    bool refreshing() const;
 
     // Starts a load and does not wait for it; a load already running is not started twice.
     Q_INVOKABLE void load();
@@ -48,8 +51,18 @@ public:
     // a message about this copy. Without an inventory nothing is copied and the result is empty.
     Q_INVOKABLE QString copyReport();
 
+    // Puts `text` (one row's value or line) on the clipboard and returns the confirmation in the
+    // language in force.
+    Q_INVOKABLE QString copyText(const QString& text);
+
+    // Reads the machine again while the cards stay; a failure arrives as refreshFailed().
+    Q_INVOKABLE void refresh();
+
 Q_SIGNALS:
     void stateChanged();
+    void refreshingChanged();
+    // What to tell the user, in the interface language, with the failure's own text.
+    void refreshFailed(const QString& message);
 
 private:
     TessaryScope& _scope;

@@ -7,7 +7,19 @@
 
 #include <QVariantMap>
 
+#include <algorithm>
+#include <utility>
+
 using namespace Qt::StringLiterals;
+
+namespace {
+
+bool sameKinds(const std::vector<SpecSection>& a, const std::vector<SpecSection>& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](const SpecSection& x, const SpecSection& y) { return x.kind == y.kind; });
+}
+
+} // namespace
 
 SectionListModel::SectionListModel(TessaryController& controller, AppStringsProvider& strings,
                                    QObject* parent)
@@ -71,6 +83,13 @@ void SectionListModel::_takeInventory() {
     if (published.has_value() == _inventory.has_value() &&
         (!published || &published->sections() == &_inventory->sections()))
         return;
+    // A refresh that finds the same sections updates the cards on show, which keep their place,
+    // the list's scroll position and the keyboard's row.
+    if (published && _inventory && sameKinds(published->sections(), _inventory->sections())) {
+        _inventory = published;
+        _relabel();
+        return;
+    }
     beginResetModel();
     _inventory = published;
     _makeCards();
@@ -78,7 +97,11 @@ void SectionListModel::_takeInventory() {
 }
 
 void SectionListModel::_relabel() {
+    // Only the cards whose texts differ are announced: their rows are made anew in the view.
+    const std::vector<Card> before = std::exchange(_cards, {});
     _makeCards();
-    if (rowCount() > 0)
-        Q_EMIT dataChanged(index(0), index(rowCount() - 1), {TitleRole, RowsRole});
+    for (std::size_t i = 0; i < _cards.size(); ++i) {
+        if (i >= before.size() || !(before[i] == _cards[i]))
+            Q_EMIT dataChanged(index(int(i)), index(int(i)), {TitleRole, RowsRole});
+    }
 }

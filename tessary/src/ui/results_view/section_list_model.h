@@ -16,7 +16,8 @@ class TessaryController;
 // Roles: `kind` (the section kind's name, such as "graphics"), `title`, and `rows`, a list of
 // { label, value, line } with the display label, the untrimmed display value and the report's
 // line of each row. A change
-// of language re-labels the entries in place; the inventory is not read again. The texts are
+// of language re-labels the entries in place; the inventory is not read again. A new inventory with
+// the same sections (a refresh) updates the entries whose texts differ, in place. The texts are
 // made once per inventory and language, not on every read of a role.
 class SectionListModel : public QAbstractListModel {
     Q_OBJECT
@@ -38,6 +39,8 @@ private:
         QString kind;
         QString title;
         QVariantList rows;
+
+        bool operator==(const Card&) const = default;
     };
 
     void _makeCards();
