@@ -1,10 +1,8 @@
 #include "platform/system_theme_linux.h"
+#include "private_bus.h"
 
 #include <QCoreApplication>
-#include <QFile>
-#include <QProcess>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QtDBus/QDBusConnection>
 #include <QtDBus/QDBusContext>
@@ -25,49 +23,6 @@ const QString portalService = u"org.freedesktop.portal.Desktop"_s;
 const QString portalPath = u"/org/freedesktop/portal/desktop"_s;
 const QString appearance = u"org.freedesktop.appearance"_s;
 const QString colorScheme = u"color-scheme"_s;
-
-// A bus daemon of the test's own. It starts no services on demand, so only the fake portal can
-// ever answer, whatever is installed on the machine.
-class PrivateBus {
-public:
-    PrivateBus() {
-        if (!_dir.isValid())
-            return;
-        const QString config = _dir.filePath(u"bus.conf"_s);
-        QFile file(config);
-        if (!file.open(QIODevice::WriteOnly))
-            return;
-        file.write(uR"(<busconfig>
-  <type>session</type>
-  <listen>unix:dir=%1</listen>
-  <auth>EXTERNAL</auth>
-  <policy context="default">
-    <allow send_destination="*" eavesdrop="true"/>
-    <allow eavesdrop="true"/>
-    <allow own="*"/>
-  </policy>
-</busconfig>
-)"_s.arg(_dir.path())
-                       .toUtf8());
-        file.close();
-        _daemon.start(u"dbus-daemon"_s,
-                      {u"--config-file="_s + config, u"--print-address"_s, u"--nofork"_s});
-        while (!_daemon.canReadLine() && _daemon.waitForReadyRead(10'000)) {
-        }
-        address = QString::fromUtf8(_daemon.readLine()).trimmed();
-    }
-    ~PrivateBus() {
-        _daemon.terminate();
-        _daemon.waitForFinished();
-    }
-
-    // Empty when the daemon did not start.
-    QString address;
-
-private:
-    QTemporaryDir _dir;
-    QProcess _daemon;
-};
 
 // Stands in for the desktop portal's settings: holds one colour scheme and announces changes.
 // The D-Bus method names are the portal's.
