@@ -40,6 +40,8 @@ Item {
             Results.load();
             tryCompare(Results, "phase", Results.Ready, 10000);
             compare(Items.cards(home)[0].values[0], "Before");
+            // Once the list has taken the keyboard, nothing moves it by itself any more.
+            tryVerify(() => named("resultsList").activeFocus, 2000);
         }
 
         function cleanup() {
@@ -80,6 +82,9 @@ Item {
                 tryCompare(Results, "refreshing", false, 10000);
                 compare(Collector.runs(), runs + 1, "key " + i);
                 compare(Items.cards(home)[0].values[0], "Key " + i);
+                // The keyboard stays where it was once the new reading is on show.
+                waitForRendering(home);
+                verify(named("copyAllButton").activeFocus, "key " + i);
             }
         }
 

@@ -45,6 +45,10 @@ Item {
     // The keyboard follows the phase: onto the retry button after a failure, so that Enter tries
     // again, and onto the list once the inventory is there, so that the arrows scroll it.
     function _placeKeyboard() {
+        // A refresh keeps the view and the keyboard where they are.
+        if (Results.phase === _placedFor)
+            return;
+        _placedFor = Results.phase;
         if (!_keyboardIsFree())
             return;
         const reason = _retriedByKeyboard ? Qt.TabFocusReason : Qt.OtherFocusReason;
@@ -53,6 +57,9 @@ Item {
         else if (Results.phase === Results.Ready)
             _giveKeyboard(list, reason);
     }
+
+    // The phase whose view the keyboard was last placed in.
+    property int _placedFor: -1
 
     // The control may have the keyboard back already, kept while it was hidden: its reason is set
     // as well, so that the ring follows how the user got there.
