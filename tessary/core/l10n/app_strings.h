@@ -3,6 +3,7 @@
 #include "locale/morvek_locale.h"
 #include "text/string_catalogue.h"
 
+#include <array>
 #include <string_view>
 
 // The results screen's texts that views read, each by its name.
@@ -49,6 +50,20 @@ struct AppStrings {
     std::string_view labelBoard;
     std::string_view labelBiosVersion;
     std::string_view labelBiosDate;
+    // Saved reports, changes and dates. {date}, {value}, {day}, {month}, {year}, {hour} and
+    // {minute} stand for what is put in.
+    std::string_view reportComputer;   // header label before the computer's name
+    std::string_view reportSaved;      // header label before the date and time of the report
+    std::string_view changesSince;     // title of the changes since an earlier look, on {date}
+    std::string_view noChangesSince;   // nothing changed since the earlier look on {date}
+    std::string_view differencesTitle; // title of what differs between two compared files
+    std::string_view noDifferences;    // the two compared files show the same inventory
+    std::string_view changeWas;        // after a changed row: its earlier {value}
+    std::string_view changeAdded;      // after a row that is new
+    std::string_view changeRemoved;    // after a row that is gone
+    std::string_view datePattern;      // a date in words
+    std::string_view dateTimePattern;  // a date with the time of day
+    std::array<std::string_view, 12> monthNames; // as the date pattern takes them
     // Refresh, saving and copying one row
     TESSARY_WINDOW_ACTION_STRINGS(MORVEK_CATALOGUE_TEXT)
     std::string_view refreshFailed;   // a refresh failed and the earlier cards stay; ": reason"
@@ -56,7 +71,7 @@ struct AppStrings {
     std::string_view formatText;      // the dialog's file types: the copied report
     std::string_view formatJson;      // ... the collector's document, which tessary-report reads
     std::string_view formatHtml;      // ... a page for a browser
-    std::string_view reportSaved;     // confirmation; ": " and the file's name follow
+    std::string_view savedToFile;     // confirmation; ": " and the file's name follow
     std::string_view saveFailed;      // ": " and the reason follow
 };
 

@@ -29,6 +29,20 @@ const AppStrings AppStringsCs{
     .labelBoard = "Model základní desky",
     .labelBiosVersion = "Verze BIOSu",
     .labelBiosDate = "Datum BIOSu",
+    // Saved reports, changes and dates
+    .reportComputer = "Počítač",
+    .reportSaved = "Uloženo",
+    .changesSince = "Změny od {date}",
+    .noChangesSince = "Žádné změny od {date}",
+    .differencesTitle = "Rozdíly druhého souboru oproti prvnímu",
+    .noDifferences = "Soubory se neliší",
+    .changeWas = "(dříve: {value})",
+    .changeAdded = "(přidáno)",
+    .changeRemoved = "(odebráno)",
+    .datePattern = "{day}. {month} {year}",
+    .dateTimePattern = "{date} {hour}:{minute}",
+    .monthNames = {"ledna", "února", "března", "dubna", "května", "června", "července", "srpna",
+                   "září", "října", "listopadu", "prosince"},
     // Refresh, saving and copying one row
     .refresh = "Obnovit",
     .saveReport = "Uložit přehled…",
@@ -39,6 +53,6 @@ const AppStrings AppStringsCs{
     .formatText = "Prostý text",
     .formatJson = "Data JSON",
     .formatHtml = "Webová stránka",
-    .reportSaved = "Přehled uložen",
+    .savedToFile = "Přehled uložen",
     .saveFailed = "Přehled se nepodařilo uložit",
 };

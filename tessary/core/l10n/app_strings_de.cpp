@@ -29,6 +29,20 @@ const AppStrings AppStringsDe{
     .labelBoard = "Mainboard-Modell",
     .labelBiosVersion = "BIOS-Version",
     .labelBiosDate = "BIOS-Datum",
+    // Saved reports, changes and dates
+    .reportComputer = "Computer",
+    .reportSaved = "Gespeichert",
+    .changesSince = "Änderungen seit dem {date}",
+    .noChangesSince = "Keine Änderungen seit dem {date}",
+    .differencesTitle = "Unterschiede der zweiten Datei zur ersten",
+    .noDifferences = "Keine Unterschiede zwischen den beiden Dateien",
+    .changeWas = "(vorher: {value})",
+    .changeAdded = "(hinzugefügt)",
+    .changeRemoved = "(entfernt)",
+    .datePattern = "{day}. {month} {year}",
+    .dateTimePattern = "{date}, {hour}:{minute} Uhr",
+    .monthNames = {"Januar", "Februar", "März", "April", "Mai", "Juni", "Juli", "August",
+                   "September", "Oktober", "November", "Dezember"},
     // Refresh, saving and copying one row
     .refresh = "Aktualisieren",
     .saveReport = "Bericht speichern…",
@@ -39,6 +53,6 @@ const AppStrings AppStringsDe{
     .formatText = "Nur Text",
     .formatJson = "JSON-Daten",
     .formatHtml = "Webseite",
-    .reportSaved = "Bericht gespeichert",
+    .savedToFile = "Bericht gespeichert",
     .saveFailed = "Bericht konnte nicht gespeichert werden",
 };

@@ -29,6 +29,20 @@ const AppStrings AppStringsEn{
     .labelBoard = "Model",
     .labelBiosVersion = "BIOS version",
     .labelBiosDate = "BIOS date",
+    // Saved reports, changes and dates
+    .reportComputer = "Computer",
+    .reportSaved = "Saved",
+    .changesSince = "Changes since {date}",
+    .noChangesSince = "No changes since {date}",
+    .differencesTitle = "Differences from the first file to the second",
+    .noDifferences = "No differences between the two files",
+    .changeWas = "(was: {value})",
+    .changeAdded = "(added)",
+    .changeRemoved = "(removed)",
+    .datePattern = "{day} {month} {year}",
+    .dateTimePattern = "{date}, {hour}:{minute}",
+    .monthNames = {"January", "February", "March", "April", "May", "June", "July", "August",
+                   "September", "October", "November", "December"},
     // Refresh, saving and copying one row
     .refresh = "Refresh",
     .saveReport = "Save report…",
@@ -39,6 +53,6 @@ const AppStrings AppStringsEn{
     .formatText = "Plain text",
     .formatJson = "JSON data",
     .formatHtml = "Web page",
-    .reportSaved = "Report saved",
+    .savedToFile = "Report saved",
     .saveFailed = "Could not save the report",
 };

@@ -29,6 +29,20 @@ const AppStrings AppStringsEs{
     .labelBoard = "Modelo de la placa base",
     .labelBiosVersion = "Versión de la BIOS",
     .labelBiosDate = "Fecha de la BIOS",
+    // Saved reports, changes and dates
+    .reportComputer = "Equipo",
+    .reportSaved = "Guardado",
+    .changesSince = "Cambios desde el {date}",
+    .noChangesSince = "Sin cambios desde el {date}",
+    .differencesTitle = "Diferencias del segundo archivo respecto al primero",
+    .noDifferences = "No hay diferencias entre los dos archivos",
+    .changeWas = "(antes: {value})",
+    .changeAdded = "(añadido)",
+    .changeRemoved = "(eliminado)",
+    .datePattern = "{day} de {month} de {year}",
+    .dateTimePattern = "{date}, {hour}:{minute}",
+    .monthNames = {"enero", "febrero", "marzo", "abril", "mayo", "junio", "julio", "agosto",
+                   "septiembre", "octubre", "noviembre", "diciembre"},
     // Refresh, saving and copying one row
     .refresh = "Actualizar",
     .saveReport = "Guardar informe…",
@@ -39,6 +53,6 @@ const AppStrings AppStringsEs{
     .formatText = "Texto sin formato",
     .formatJson = "Datos JSON",
     .formatHtml = "Página web",
-    .reportSaved = "Informe guardado",
+    .savedToFile = "Informe guardado",
     .saveFailed = "No se pudo guardar el informe",
 };

@@ -29,6 +29,20 @@ const AppStrings AppStringsId{
     .labelBoard = "Model papan induk",
     .labelBiosVersion = "Versi BIOS",
     .labelBiosDate = "Tanggal BIOS",
+    // Saved reports, changes and dates
+    .reportComputer = "Komputer",
+    .reportSaved = "Disimpan",
+    .changesSince = "Perubahan sejak {date}",
+    .noChangesSince = "Tidak ada perubahan sejak {date}",
+    .differencesTitle = "Perbedaan berkas kedua dari berkas pertama",
+    .noDifferences = "Tidak ada perbedaan antara kedua berkas",
+    .changeWas = "(sebelumnya: {value})",
+    .changeAdded = "(ditambahkan)",
+    .changeRemoved = "(dihapus)",
+    .datePattern = "{day} {month} {year}",
+    .dateTimePattern = "{date}, {hour}.{minute}",
+    .monthNames = {"Januari", "Februari", "Maret", "April", "Mei", "Juni", "Juli", "Agustus",
+                   "September", "Oktober", "November", "Desember"},
     // Refresh, saving and copying one row
     .refresh = "Muat ulang",
     .saveReport = "Simpan laporan…",
@@ -39,6 +53,6 @@ const AppStrings AppStringsId{
     .formatText = "Teks biasa",
     .formatJson = "Data JSON",
     .formatHtml = "Halaman web",
-    .reportSaved = "Laporan disimpan",
+    .savedToFile = "Laporan disimpan",
     .saveFailed = "Tidak dapat menyimpan laporan",
 };

@@ -29,6 +29,20 @@ const AppStrings AppStringsIt{
     .labelBoard = "Modello della scheda madre",
     .labelBiosVersion = "Versione del BIOS",
     .labelBiosDate = "Data del BIOS",
+    // Saved reports, changes and dates
+    .reportComputer = "Computer",
+    .reportSaved = "Salvato",
+    .changesSince = "Modifiche dall’ultima lettura ({date})",
+    .noChangesSince = "Nessuna modifica dall’ultima lettura ({date})",
+    .differencesTitle = "Differenze del secondo file rispetto al primo",
+    .noDifferences = "Nessuna differenza tra i due file",
+    .changeWas = "(prima: {value})",
+    .changeAdded = "(aggiunto)",
+    .changeRemoved = "(rimosso)",
+    .datePattern = "{day} {month} {year}",
+    .dateTimePattern = "{date}, {hour}:{minute}",
+    .monthNames = {"gennaio", "febbraio", "marzo", "aprile", "maggio", "giugno", "luglio", "agosto",
+                   "settembre", "ottobre", "novembre", "dicembre"},
     // Refresh, saving and copying one row
     .refresh = "Aggiorna",
     .saveReport = "Salva rapporto…",
@@ -39,6 +53,6 @@ const AppStrings AppStringsIt{
     .formatText = "Testo semplice",
     .formatJson = "Dati JSON",
     .formatHtml = "Pagina web",
-    .reportSaved = "Rapporto salvato",
+    .savedToFile = "Rapporto salvato",
     .saveFailed = "Impossibile salvare il rapporto",
 };

@@ -29,6 +29,20 @@ const AppStrings AppStringsPl{
     .labelBoard = "Model płyty głównej",
     .labelBiosVersion = "Wersja BIOS",
     .labelBiosDate = "Data BIOS",
+    // Saved reports, changes and dates
+    .reportComputer = "Komputer",
+    .reportSaved = "Zapisano",
+    .changesSince = "Zmiany od {date}",
+    .noChangesSince = "Brak zmian od {date}",
+    .differencesTitle = "Różnice drugiego pliku względem pierwszego",
+    .noDifferences = "Pliki się nie różnią",
+    .changeWas = "(wcześniej: {value})",
+    .changeAdded = "(dodano)",
+    .changeRemoved = "(usunięto)",
+    .datePattern = "{day} {month} {year} r.",
+    .dateTimePattern = "{date}, {hour}:{minute}",
+    .monthNames = {"stycznia", "lutego", "marca", "kwietnia", "maja", "czerwca", "lipca",
+                   "sierpnia", "września", "października", "listopada", "grudnia"},
     // Refresh, saving and copying one row
     .refresh = "Odśwież",
     .saveReport = "Zapisz raport…",
@@ -39,6 +53,6 @@ const AppStrings AppStringsPl{
     .formatText = "Zwykły tekst",
     .formatJson = "Dane JSON",
     .formatHtml = "Strona internetowa",
-    .reportSaved = "Zapisano raport",
+    .savedToFile = "Zapisano raport",
     .saveFailed = "Nie udało się zapisać raportu",
 };

@@ -29,6 +29,20 @@ const AppStrings AppStringsPt{
     .labelBoard = "Modelo da placa-mãe",
     .labelBiosVersion = "Versão da BIOS",
     .labelBiosDate = "Data da BIOS",
+    // Saved reports, changes and dates
+    .reportComputer = "Computador",
+    .reportSaved = "Salvo",
+    .changesSince = "Alterações desde {date}",
+    .noChangesSince = "Nenhuma alteração desde {date}",
+    .differencesTitle = "Diferenças do segundo arquivo em relação ao primeiro",
+    .noDifferences = "Não há diferenças entre os dois arquivos",
+    .changeWas = "(antes: {value})",
+    .changeAdded = "(adicionado)",
+    .changeRemoved = "(removido)",
+    .datePattern = "{day} de {month} de {year}",
+    .dateTimePattern = "{date} às {hour}:{minute}",
+    .monthNames = {"janeiro", "fevereiro", "março", "abril", "maio", "junho", "julho", "agosto",
+                   "setembro", "outubro", "novembro", "dezembro"},
     // Refresh, saving and copying one row
     .refresh = "Atualizar",
     .saveReport = "Salvar relatório…",
@@ -39,6 +53,6 @@ const AppStrings AppStringsPt{
     .formatText = "Texto simples",
     .formatJson = "Dados JSON",
     .formatHtml = "Página da web",
-    .reportSaved = "Relatório salvo",
+    .savedToFile = "Relatório salvo",
     .saveFailed = "Não foi possível salvar o relatório",
 };

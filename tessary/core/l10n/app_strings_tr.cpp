@@ -29,6 +29,20 @@ const AppStrings AppStringsTr{
     .labelBoard = "Anak kart modeli",
     .labelBiosVersion = "BIOS sürümü",
     .labelBiosDate = "BIOS tarihi",
+    // Saved reports, changes and dates
+    .reportComputer = "Bilgisayar",
+    .reportSaved = "Kaydedildi",
+    .changesSince = "{date} tarihinden bu yana değişiklikler",
+    .noChangesSince = "{date} tarihinden bu yana değişiklik yok",
+    .differencesTitle = "İkinci dosyanın birinciden farkları",
+    .noDifferences = "İki dosya arasında fark yok",
+    .changeWas = "(önceki: {value})",
+    .changeAdded = "(eklendi)",
+    .changeRemoved = "(kaldırıldı)",
+    .datePattern = "{day} {month} {year}",
+    .dateTimePattern = "{date} {hour}:{minute}",
+    .monthNames = {"Ocak", "Şubat", "Mart", "Nisan", "Mayıs", "Haziran", "Temmuz", "Ağustos",
+                   "Eylül", "Ekim", "Kasım", "Aralık"},
     // Refresh, saving and copying one row
     .refresh = "Yenile",
     .saveReport = "Raporu kaydet…",
@@ -39,6 +53,6 @@ const AppStrings AppStringsTr{
     .formatText = "Düz metin",
     .formatJson = "JSON verisi",
     .formatHtml = "Web sayfası",
-    .reportSaved = "Rapor kaydedildi",
+    .savedToFile = "Rapor kaydedildi",
     .saveFailed = "Rapor kaydedilemedi",
 };

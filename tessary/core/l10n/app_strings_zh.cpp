@@ -29,6 +29,20 @@ const AppStrings AppStringsZh{
     .labelBoard = "主板型号",
     .labelBiosVersion = "BIOS 版本",
     .labelBiosDate = "BIOS 日期",
+    // Saved reports, changes and dates
+    .reportComputer = "计算机",
+    .reportSaved = "保存时间",
+    .changesSince = "自{date}以来的更改",
+    .noChangesSince = "自{date}以来没有更改",
+    .differencesTitle = "第二个文件相对于第一个文件的差异",
+    .noDifferences = "两个文件没有差异",
+    .changeWas = "（原为：{value}）",
+    .changeAdded = "（新增）",
+    .changeRemoved = "（已移除）",
+    .datePattern = "{year}年{month}{day}日",
+    .dateTimePattern = "{date} {hour}:{minute}",
+    .monthNames = {"1月", "2月", "3月", "4月", "5月", "6月", "7月", "8月", "9月", "10月", "11月",
+                   "12月"},
     // Refresh, saving and copying one row
     .refresh = "刷新",
     .saveReport = "保存报告…",
@@ -39,6 +53,6 @@ const AppStrings AppStringsZh{
     .formatText = "纯文本",
     .formatJson = "JSON 数据",
     .formatHtml = "网页",
-    .reportSaved = "报告已保存",
+    .savedToFile = "报告已保存",
     .saveFailed = "无法保存报告",
 };

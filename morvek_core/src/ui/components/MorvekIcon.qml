@@ -22,6 +22,7 @@ Item {
         "mail_outline": 0xe0e1,
         "content_copy": 0xe14d,
         "refresh": 0xe5d5,
+        "save": 0xe161,
         "error_outline": 0xe001,
         "arrow_back": 0xe5c4,
         "check": 0xe5ca
