@@ -32,6 +32,12 @@ AppStringsProvider& TessaryScope::appStringsProvider() {
     return *_appStrings;
 }
 
+ReportSaver& TessaryScope::reportSaverProvider() {
+    if (!_reportSaver)
+        _reportSaver = std::make_unique<ReportSaver>(tessaryProvider(), appStringsProvider());
+    return *_reportSaver;
+}
+
 TessaryScope* TessaryScope::root() {
     return rootScope;
 }

@@ -2,6 +2,7 @@
 
 #include "di/tessary_controller.h"
 #include "l10n/app_strings_provider.h"
+#include "logic/saving/report_saver.h"
 #include "logic/service/tessary_service.h"
 
 #include <QObject>
@@ -11,8 +12,8 @@
 class MorvekScope;
 
 // The application's providers, beside the frame's root scope: the collector service, the load
-// controller and the application's texts in the current language. Each is created on first use
-// and kept for the life of the scope.
+// controller, the application's texts in the current language and the saving of reports. Each is
+// created on first use and kept for the life of the scope.
 class TessaryScope : public QObject {
     Q_OBJECT
 
@@ -26,6 +27,7 @@ public:
     const TessaryService& tessaryServiceProvider() const { return *_service; }
     TessaryController& tessaryProvider();
     AppStringsProvider& appStringsProvider();
+    ReportSaver& reportSaverProvider();
 
     // The scope the views read from: the one the start-up (or a test) installed, or null.
     static TessaryScope* root();
@@ -36,4 +38,5 @@ private:
     std::shared_ptr<const TessaryService> _service;
     std::unique_ptr<TessaryController> _controller;
     std::unique_ptr<AppStringsProvider> _appStrings;
+    std::unique_ptr<ReportSaver> _reportSaver;
 };

@@ -45,6 +45,9 @@ class Setup : public QObject {
 
 public Q_SLOTS:
     void qmlEngineAvailable(QQmlEngine* engine) {
+        // No desktop portal answers: a save goes through the toolkit's dialog, which the tests
+        // drive.
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/bus");
         _collector = std::make_unique<FixtureCollector>();
         _frame =
             std::make_unique<MorvekScope>(

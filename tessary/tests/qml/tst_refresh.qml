@@ -109,12 +109,15 @@ Item {
         // The actions sit together above the cards, right-aligned, in the order Tab meets them.
         function test_actionsInTabOrder() {
             const copy = named("copyAllButton");
+            const save = named("saveReportButton");
             const refresh = named("refreshButton");
-            verify(copy.x < refresh.x);
+            verify(copy.x < save.x && save.x < refresh.x);
             const column = named("resultsColumn");
             const actions = named("resultsActions");
             compare(actions.x + actions.width, column.width);
             copy.forceActiveFocus(Qt.TabFocusReason);
+            keyClick(Qt.Key_Tab);
+            verify(save.activeFocus);
             keyClick(Qt.Key_Tab);
             verify(refresh.activeFocus);
         }

@@ -97,6 +97,52 @@ Item {
         }
     }
 
+    function _saveReport(byKeyboard: bool) {
+        _savedByKeyboard = byKeyboard;
+        Results.saveReport(area);
+    }
+
+    // Whether the save began from the keyboard: it comes back to the button with its ring.
+    property bool _savedByKeyboard: false
+    // The toolkit's save dialog while it is open.
+    property QtObject saveDialog: null
+
+    Connections {
+        target: Results.saver
+        // A failure stays long enough to read its reason.
+        function onFinished(message: string, saved: bool) {
+            if (area.shell)
+                area.shell.showMessage(message, saved ? 4000 : 8000);
+        }
+        function onToolkitDialogNeeded(title: string, nameFilters: list<string>, folder: url) {
+            const component = Qt.createComponent("SaveReportDialog.qml");
+            const dialog = component.createObject(area, {
+                saver: Results.saver, title: title, nameFilters: nameFilters, currentFolder: folder
+            });
+            if (!dialog) {
+                Results.saver.fail(component.errorString());
+                return;
+            }
+            // Made for one save: the keyboard goes back to the button once it is closed.
+            const done = () => {
+                saveButton.forceActiveFocus(area._savedByKeyboard ? Qt.TabFocusReason
+                                                                   : Qt.PopupFocusReason);
+                area.saveDialog = null;
+                dialog.destroy();
+            };
+            dialog.accepted.connect(done);
+            dialog.rejected.connect(done);
+            area.saveDialog = dialog;
+            dialog.open();
+        }
+    }
+
+    Shortcut {
+        sequence: "Ctrl+S"
+        enabled: Results.phase === Results.Ready
+        onActivated: area._saveReport(true)
+    }
+
     // F5 and Ctrl+R read the machine again wherever the keyboard is in the window; after a
     // failure they try again, as the failure view's button does.
     Shortcut {
@@ -229,7 +275,7 @@ Item {
             width: Math.min(720, list.width - 2 * area.padding)
             spacing: 12
 
-            // The inventory's actions, in the order Tab meets them: copy, read again.
+            // The inventory's actions, in the order Tab meets them: copy, save, read again.
             RowLayout {
                 objectName: "resultsActions"
                 spacing: 8
@@ -253,6 +299,14 @@ Item {
                     iconName: "content_copy"
                     text: Results.texts.copyAll
                     onClicked: area._copyAll()
+                }
+                MorvekButton {
+                    id: saveButton
+                    objectName: "saveReportButton"
+                    tonal: true
+                    iconName: "save"
+                    text: Results.texts.saveReport
+                    onClicked: area._saveReport(saveButton.pressedByKeyboard)
                 }
                 MorvekIconButton {
                     objectName: "refreshButton"

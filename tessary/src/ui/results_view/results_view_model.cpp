@@ -6,6 +6,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QQuickWindow>
 
 #include <stdexcept>
 
@@ -57,6 +58,17 @@ QString ResultsViewModel::error() const {
 
 bool ResultsViewModel::refreshing() const {
     return _scope.tessaryProvider().refreshing();
+}
+
+ReportSaver* ResultsViewModel::saver() const {
+    return &_scope.reportSaverProvider();
+}
+
+void ResultsViewModel::saveReport(QQuickItem* from) {
+    QQuickWindow* window = from ? from->window() : nullptr;
+    // The view may be the child of a host's window: the platform's dialog finds the top-level
+    // window from any of its windows.
+    _scope.reportSaverProvider().save(window ? quintptr(window->winId()) : 0);
 }
 
 void ResultsViewModel::load() {

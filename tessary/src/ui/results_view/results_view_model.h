@@ -1,9 +1,11 @@
 #pragma once
 
 #include "l10n/app_strings_provider.h"
+#include "logic/saving/report_saver.h"
 #include "ui/results_view/section_list_model.h"
 
 #include <QObject>
+#include <QQuickItem>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
@@ -12,7 +14,7 @@ class QQmlEngine;
 class TessaryScope;
 
 // What the results screen sees of the application's scope: the load's phase and error, the texts
-// in the language in force, the sections to show as cards, and the two actions of the screen.
+// in the language in force, the sections to show as cards, and the actions of the screen.
 // The views only bind to it; the state lives in the scope's controller.
 class ResultsViewModel : public QObject {
     Q_OBJECT
@@ -24,6 +26,7 @@ class ResultsViewModel : public QObject {
     Q_PROPERTY(QString error READ error NOTIFY stateChanged FINAL)
     Q_PROPERTY(AppStringsProvider* texts READ texts CONSTANT FINAL)
     Q_PROPERTY(SectionListModel* sections READ sections CONSTANT FINAL)
+    Q_PROPERTY(ReportSaver* saver READ saver CONSTANT FINAL)
     // True while a refresh reads the machine under the cards on show.
     Q_PROPERTY(bool refreshing READ refreshing NOTIFY refreshingChanged FINAL)
 
@@ -42,6 +45,7 @@ public:
     AppStringsProvider* texts() const;
     SectionListModel* sections() { return &_sections; }
     bool refreshing() const;
+    ReportSaver* saver() const;
 
     // Starts a load and does not wait for it; a load already running is not started twice.
     Q_INVOKABLE void load();
@@ -57,6 +61,9 @@ public:
 
     // Reads the machine again while the cards stay; a failure arrives as refreshFailed().
     Q_INVOKABLE void refresh();
+
+    // Asks where to save the report, with a dialog owned by `from`'s window; see ReportSaver.
+    Q_INVOKABLE void saveReport(QQuickItem* from);
 
 Q_SIGNALS:
     void stateChanged();

@@ -1,0 +1,163 @@
+#include "logic/saving/report_saver.h"
+
+#include "di/tessary_controller.h"
+#include "l10n/app_strings_provider.h"
+#include "platform/replace_file.h"
+#include "platform/this_computer.h"
+#include "text/qt_text.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFileInfo>
+#include <QPromise>
+#include <QStandardPaths>
+#include <QThreadPool>
+
+#include <ctime>
+#include <filesystem>
+#include <memory>
+#include <system_error>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+std::string_view formatName(const AppStrings& strings, ReportFormat format) {
+    switch (format) {
+    case ReportFormat::text:
+        return strings.formatText;
+    case ReportFormat::json:
+        return strings.formatJson;
+    case ReportFormat::html:
+        return strings.formatHtml;
+    }
+    return strings.formatText;
+}
+
+// Written on a worker thread: a slow or network disk never holds up the window.
+QFuture<void> replaceFileOffThread(const QString& path, std::string bytes) {
+    auto promise = std::make_shared<QPromise<void>>();
+    QFuture<void> future = promise->future();
+    promise->start();
+    QThreadPool::globalInstance()->start([promise, path, bytes = std::move(bytes)] {
+        try {
+            replaceFileDurably(std::filesystem::path(path.toStdU16String()), bytes);
+        } catch (...) {
+            promise->setException(std::current_exception());
+        }
+        promise->finish();
+    });
+    return future;
+}
+
+// The operating system's reason alone ("Permission denied"), without the library's decoration.
+QString reasonOf(const std::exception& error) {
+    if (const auto* system = dynamic_cast<const std::system_error*>(&error))
+        return QString::fromStdString(system->code().message());
+    return QString::fromUtf8(error.what());
+}
+
+} // namespace
+
+const std::vector<SavedReportFormat>& savedReportFormats() {
+    static const std::vector<SavedReportFormat> formats{
+        {ReportFormat::text, "txt"}, {ReportFormat::json, "json"}, {ReportFormat::html, "html"}};
+    return formats;
+}
+
+ReportSaver::ReportSaver(TessaryController& controller, AppStringsProvider& strings,
+                         ChooseFile chooseFile, QObject* parent)
+    : QObject(parent)
+    , _controller(controller)
+    , _strings(strings)
+    , _chooseFile(std::move(chooseFile)) {}
+
+void ReportSaver::save(quintptr parentWindow) {
+    const SpecsState& state = _controller.state();
+    if (busy() || !state.inventory())
+        return;
+    const AppStrings& strings = _strings.strings();
+    Pending pending{
+        .request = {.title = toQString(strings.saveDialogTitle),
+                    .suggestedName = u"tessary-"_s + QDate::currentDate().toString(Qt::ISODate),
+                    .types = {},
+                    .parentWindow = parentWindow},
+        .files = {},
+        .savedText = toQString(strings.savedToFile),
+        .failedText = toQString(strings.saveFailed),
+    };
+    const ReportContent content{
+        .collectorText = state.document(),
+        .inventory = *state.inventory(),
+        .language = _strings.locale(),
+        .header = ReportHeader{.program = std::string("Tessary ") + TESSARY_VERSION,
+                               .savedAt = std::time(nullptr),
+                               .computer = computerName()},
+        .changes = std::nullopt,
+    };
+    for (const SavedReportFormat& format : savedReportFormats()) {
+        pending.request.types.append(
+            {toQString(formatName(strings, format.format)), QString::fromLatin1(format.extension)});
+        pending.files.push_back(writeReport(format.format, content));
+    }
+    _pending = std::move(pending);
+    Q_EMIT busyChanged();
+
+    _chooseFile(_pending->request)
+        .then(this,
+              [this](const std::optional<SaveFileChoice>& choice) {
+                  if (choice)
+                      _write(*choice);
+                  else
+                      _end({}, false);
+              })
+        .onFailed(this,
+                  [this](const NoPlatformSaveDialog&) {
+                      QStringList filters;
+                      for (const SaveFileType& type : _pending->request.types)
+                          filters << type.name + u" (*."_s + type.extension + u')';
+                      QString folder =
+                          QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+                      if (!QFileInfo(folder).isDir())
+                          folder = QDir::homePath();
+                      Q_EMIT toolkitDialogNeeded(_pending->request.title, filters,
+                                                 QUrl::fromLocalFile(folder));
+                  })
+        .onFailed(this, [this](const std::exception& error) {
+            _end(_pending->failedText + u": "_s + reasonOf(error), false);
+        });
+}
+
+void ReportSaver::saveTo(const QUrl& file, int type) {
+    if (!_pending)
+        return;
+    if (!file.isLocalFile() || type < 0 || type >= _pending->request.types.size())
+        return cancel();
+    _write(completeChoice(file.toLocalFile(), type, _pending->request.types));
+}
+
+void ReportSaver::cancel() {
+    if (_pending)
+        _end({}, false);
+}
+
+void ReportSaver::fail(const QString& reason) {
+    if (_pending)
+        _end(_pending->failedText + u": "_s + reason, false);
+}
+
+void ReportSaver::_write(const SaveFileChoice& choice) {
+    const QString name = QFileInfo(choice.path).fileName();
+    replaceFileOffThread(choice.path, std::move(_pending->files[std::size_t(choice.type)]))
+        .then(this, [this, name] { _end(_pending->savedText + u": "_s + name, true); })
+        .onFailed(this, [this](const std::exception& error) {
+            _end(_pending->failedText + u": "_s + reasonOf(error), false);
+        });
+}
+
+void ReportSaver::_end(const QString& message, bool saved) {
+    _pending.reset();
+    Q_EMIT busyChanged();
+    if (!message.isEmpty())
+        Q_EMIT finished(message, saved);
+}

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "platform/save_file_dialog.h"
+#include "report/report_format.h"
+
+#include <QObject>
+#include <QStringList>
+#include <QUrl>
+#include <QtQmlIntegration/qqmlintegration.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+class AppStringsProvider;
+class TessaryController;
+
+// Saves the inventory on show as a file the user chooses: the copied report as text, the
+// collector's document as JSON, or a page as HTML. The report is taken when the user asks, in the
+// language of that moment; the file is written off the UI thread through a temporary file and a
+// rename, so that a failure never leaves a part of it. One save at a time.
+class ReportSaver : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("owned by the application's scope")
+
+    // From the press until the file is written, or the dialog was cancelled or failed.
+    Q_PROPERTY(bool busy READ busy NOTIFY busyChanged FINAL)
+
+public:
+    using ChooseFile =
+        std::function<QFuture<std::optional<SaveFileChoice>>(const SaveFileRequest& request)>;
+
+    ReportSaver(TessaryController& controller, AppStringsProvider& strings,
+                ChooseFile chooseFile = &chooseSaveFile, QObject* parent = nullptr);
+
+    bool busy() const { return _pending.has_value(); }
+
+    // Takes the report and asks where to save it with the platform's dialog, owned by the native
+    // window `parentWindow`. Without an inventory, or while a save is under way, nothing happens.
+    void save(quintptr parentWindow);
+
+    // The toolkit's dialog's answer after toolkitDialogNeeded(): a local file and the index of
+    // the chosen name filter.
+    Q_INVOKABLE void saveTo(const QUrl& file, int type);
+    // The toolkit's dialog was closed without a file.
+    Q_INVOKABLE void cancel();
+    // The toolkit's dialog could not be shown, for `reason`.
+    Q_INVOKABLE void fail(const QString& reason);
+
+Q_SIGNALS:
+    void busyChanged();
+    // The platform has no dialog of its own here: the caller shows the toolkit's, with this
+    // title, these name filters ("Plain text (*.txt)"), in this order, open on this folder (the
+    // user's documents, else the home folder). That dialog takes only names of files that exist,
+    // so the user types the name.
+    void toolkitDialogNeeded(const QString& title, const QStringList& nameFilters,
+                             const QUrl& folder);
+    // A save ended: the message to show, in the language of the press, and whether the file was
+    // written.
+    void finished(const QString& message, bool saved);
+
+private:
+    // The report of one press, in each format offered, and its messages in the language of that
+    // press.
+    struct Pending {
+        SaveFileRequest request;
+        std::vector<std::string> files;
+        QString savedText;
+        QString failedText;
+    };
+
+    void _write(const SaveFileChoice& choice);
+    void _end(const QString& message, bool saved);
+
+    TessaryController& _controller;
+    AppStringsProvider& _strings;
+    ChooseFile _chooseFile;
+    std::optional<Pending> _pending;
+};
+
+// The formats a saved report is offered in, in the dialog's order, with their file extensions.
+struct SavedReportFormat {
+    ReportFormat format;
+    const char* extension;
+};
+const std::vector<SavedReportFormat>& savedReportFormats();
