@@ -142,13 +142,13 @@ TEST(InstalledProgram, OpensItsWindowSavesTheLanguageAndClosesCleanly) {
     EXPECT_EQ(hints.min_width, 680);
     EXPECT_EQ(hints.min_height, 480);
 
-    // The program's own icon, in the sizes a task switcher picks from.
+    // The program's own icon, in the one size that task switchers scale.
     std::vector<unsigned long> sizes;
     for (const auto& [size, ours] : windowIcons(display.get(), *window)) {
         sizes.push_back(size);
         EXPECT_TRUE(ours) << "the " << size << " pixel icon is not the program's";
     }
-    EXPECT_EQ(sizes, (std::vector<unsigned long>{16, 24, 32, 48, 64, 128, 256}));
+    EXPECT_EQ(sizes, (std::vector<unsigned long>{64}));
 
     const QString settings = data.filePath(QStringLiteral("tessary/settings.json"));
     const QByteArray expected = "{\n  \"locale\": \"ja\"\n}";
