@@ -119,9 +119,11 @@ TEST(InstalledProgram, OpensItsWindowSavesTheLanguageAndClosesCleanly) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("MORVEK_DATA_DIR"), data.path());
     environment.insert(QStringLiteral("MORVEK_LOCALE"), QStringLiteral("ja"));
+    environment.insert(QStringLiteral("QT_LOGGING_RULES"),
+                       QStringLiteral("morvek.startup.info=true"));
     environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
     program.setProcessEnvironment(environment);
-    program.setProcessChannelMode(QProcess::ForwardedChannels);
+    program.setProcessChannelMode(QProcess::ForwardedOutputChannel);
     // Started from elsewhere: the program finds its data folder beside itself.
     program.setWorkingDirectory(QDir::tempPath());
     program.start(QStringLiteral(TESSARY_INSTALLED_PROGRAM), {});
@@ -164,6 +166,13 @@ TEST(InstalledProgram, OpensItsWindowSavesTheLanguageAndClosesCleanly) {
     ASSERT_TRUE(program.waitForFinished(15000));
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(program.exitCode(), 0);
+
+    // This machine is read while the views are built: the window's very first frame shows the
+    // cards, never a loading view.
+    const QString log = QString::fromLocal8Bit(program.readAllStandardError());
+    EXPECT_TRUE(log.contains(QStringLiteral("ready frame at")) &&
+                log.contains(QStringLiteral(", frame 1\n")))
+        << log.toStdString();
 }
 
 TEST(InstalledProgram, ExitsWithOneWhenItsViewCannotBeCreated) {
