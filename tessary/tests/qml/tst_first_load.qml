@@ -37,7 +37,7 @@ Item {
 
             // Set up, not yet loading: the load waits for the end of this turn. The loading view
             // waits too, so that a load that ends at once never flashes it.
-            compare(Results.phase, Results.Loading);
+            compare(Results.phase, SpecsPhase.Loading);
             verify(!Collector.loadStarted());
             const loading = Items.find(home, "loadingView");
             verify(!loading.visible);
@@ -47,7 +47,7 @@ Item {
             tryVerify(() => Collector.runs() === 1);
             tryVerify(() => loading.visible);
             Collector.release();
-            tryCompare(Results, "phase", Results.Ready, 10000);
+            tryCompare(Results, "phase", SpecsPhase.Ready, 10000);
             verify(!Items.find(home, "loadingView").visible);
             compare(Items.find(home, "copyAllButton").text, "Copy all");
 
@@ -69,7 +69,7 @@ Item {
             verify(Items.find(area, "resultsList").visible);
             wait(0);
             wait(0);
-            compare(Results.phase, Results.Ready);
+            compare(Results.phase, SpecsPhase.Ready);
             compare(Collector.runs(), 1);
         }
     }

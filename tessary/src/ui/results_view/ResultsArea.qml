@@ -45,9 +45,9 @@ Item {
         if (!_keyboardIsFree())
             return;
         const reason = _retriedByKeyboard ? Qt.TabFocusReason : Qt.OtherFocusReason;
-        if (Results.phase === Results.Failed)
+        if (Results.phase === SpecsPhase.Failed)
             _giveKeyboard(retryButton, reason);
-        else if (Results.phase === Results.Ready)
+        else if (Results.phase === SpecsPhase.Ready)
             _giveKeyboard(list, reason);
     }
 
@@ -61,7 +61,7 @@ Item {
     // One look at the phase, no watching: a load still to come is queued to run after this
     // build, never inside it; an area set up again over a finished load starts nothing.
     Component.onCompleted: {
-        if (Results.phase === Results.Loading)
+        if (Results.phase === SpecsPhase.Loading)
             firstLoad.start();
         else
             _placeKeyboard();
@@ -72,7 +72,7 @@ Item {
         id: firstLoad
         interval: 0
         onTriggered: {
-            if (Results.phase === Results.Loading)
+            if (Results.phase === SpecsPhase.Loading)
                 Results.load();
         }
     }
@@ -82,7 +82,7 @@ Item {
     property bool _loadIsSlow: false
     Timer {
         interval: 300
-        running: Results.phase === Results.Loading
+        running: Results.phase === SpecsPhase.Loading
         onTriggered: area._loadIsSlow = true
     }
 
@@ -90,7 +90,7 @@ Item {
     Connections {
         target: Results
         function onStateChanged() {
-            if (Results.phase !== Results.Loading)
+            if (Results.phase !== SpecsPhase.Loading)
                 area._loadIsSlow = false;
             keyboardPlacement.start();
         }
@@ -107,7 +107,7 @@ Item {
     Item {
         objectName: "loadingView"
         anchors.fill: parent
-        visible: Results.phase === Results.Loading && area._loadIsSlow
+        visible: Results.phase === SpecsPhase.Loading && area._loadIsSlow
         Accessible.role: Accessible.StatusBar
         Accessible.name: Results.texts.loading
 
@@ -140,7 +140,7 @@ Item {
         id: failedView
         objectName: "failedView"
         anchors.fill: parent
-        visible: Results.phase === Results.Failed
+        visible: Results.phase === SpecsPhase.Failed
         Accessible.role: Accessible.AlertMessage
         Accessible.name: Results.error.length > 0
                          ? Results.texts.failedTitle + ". " + Results.error
@@ -199,7 +199,7 @@ Item {
         id: list
         objectName: "resultsList"
         anchors.fill: parent
-        visible: Results.phase === Results.Ready
+        visible: Results.phase === SpecsPhase.Ready
         contentHeight: column.implicitHeight + 2 * area.padding
         Accessible.role: Accessible.List
         Accessible.name: Frame.title
