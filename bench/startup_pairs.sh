@@ -35,7 +35,7 @@ summarize() {
         }
         {
             n++
-            time[n] = $1 / $5; memory[n] = $2 / $6
+            time[n] = $1 / $5; memory[n] = $2 / $6; work[n] = $7 > 0 ? $3 / $7 : 0
             ms[n] = $1; ref_ms[n] = $5; mb[n] = $2 / 1024; ref_mb[n] = $6 / 1024
             cpu[n] = $3 * tick_ms; ref_cpu[n] = $7 * tick_ms
             idle += $4; ref_idle += $8
@@ -43,6 +43,7 @@ summarize() {
         END {
             printf "ready frame / minimal first frame: %s over %d pairs (goal <= 1.3)\n", summary(time, n, "", "%.2f"), n
             printf "peak memory / minimal peak memory: %s (goal <= 1.3)\n", summary(memory, n, "", "%.2f")
+            printf "CPU to ready / minimal CPU to first frame: %s (steadier than time on a busy machine)\n", summary(work, n, "", "%.2f")
             printf "CPU while idle after the frame: %d ms over %d × %d s (minimal %d ms; goal 0)\n", idle * tick_ms, n, idle_s, ref_idle * tick_ms
             printf "tessary: ready %s, peak %s, CPU to ready %s\n", summary(ms, n, " ms", "%.0f"), summary(mb, n, " MB", "%.1f"), summary(cpu, n, " ms", "%.0f")
             printf "minimal: first frame %s, peak %s, CPU to frame %s\n", summary(ref_ms, n, " ms", "%.0f"), summary(ref_mb, n, " MB", "%.1f"), summary(ref_cpu, n, " ms", "%.0f")
