@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 #include <QWindow>
@@ -41,6 +43,15 @@ void chooseRenderer() {
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
 }
 
+// Window managers and task switchers show it; without it they show a generic one. One size, which
+// they scale: each further size costs start-up time to decode. Read as the PNG it is: a reader left
+// to detect the format loads every image format plug-in to ask it first.
+QIcon windowIcon() {
+    QImageReader reader(QStringLiteral(":/tessary/tessary-64.png"), "png");
+    reader.setAutoDetectImageFormat(false);
+    return QIcon(QPixmap::fromImage(reader.read()));
+}
+
 void registerPlugins(engine::Engine* engine) {
     screenRetrieverRegister(engine::registrarFor(engine, "screen_retriever"));
     windowManagerRegister(engine::registrarFor(engine, "window_manager"));
@@ -53,8 +64,7 @@ int main(int argc, char** argv) {
     chooseRenderer();
     QGuiApplication::setApplicationName(QStringLiteral("tessary"));
     QGuiApplication::setDesktopFileName(QStringLiteral("tessary"));
-    // Window managers and task switchers show it; without it they show a generic one.
-    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/tessary/tessary.ico")));
+    QGuiApplication::setWindowIcon(windowIcon());
 
     const engine::Project project =
         projectBeside(QCoreApplication::applicationDirPath(), QCoreApplication::arguments());

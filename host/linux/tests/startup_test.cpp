@@ -119,9 +119,11 @@ TEST(InstalledProgram, OpensItsWindowSavesTheLanguageAndClosesCleanly) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("MORVEK_DATA_DIR"), data.path());
     environment.insert(QStringLiteral("MORVEK_LOCALE"), QStringLiteral("ja"));
+    environment.insert(QStringLiteral("QT_LOGGING_RULES"),
+                       QStringLiteral("morvek.startup.info=true"));
     environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
     program.setProcessEnvironment(environment);
-    program.setProcessChannelMode(QProcess::ForwardedChannels);
+    program.setProcessChannelMode(QProcess::ForwardedOutputChannel);
     // Started from elsewhere: the program finds its data folder beside itself.
     program.setWorkingDirectory(QDir::tempPath());
     program.start(QStringLiteral(TESSARY_INSTALLED_PROGRAM), {});
@@ -142,13 +144,13 @@ TEST(InstalledProgram, OpensItsWindowSavesTheLanguageAndClosesCleanly) {
     EXPECT_EQ(hints.min_width, 680);
     EXPECT_EQ(hints.min_height, 480);
 
-    // The program's own icon, in the sizes a task switcher picks from.
+    // The program's own icon, in the one size that task switchers scale.
     std::vector<unsigned long> sizes;
     for (const auto& [size, ours] : windowIcons(display.get(), *window)) {
         sizes.push_back(size);
         EXPECT_TRUE(ours) << "the " << size << " pixel icon is not the program's";
     }
-    EXPECT_EQ(sizes, (std::vector<unsigned long>{16, 24, 32, 48, 64, 128, 256}));
+    EXPECT_EQ(sizes, (std::vector<unsigned long>{64}));
 
     const QString settings = data.filePath(QStringLiteral("tessary/settings.json"));
     const QByteArray expected = "{\n  \"locale\": \"ja\"\n}";
@@ -164,6 +166,13 @@ TEST(InstalledProgram, OpensItsWindowSavesTheLanguageAndClosesCleanly) {
     ASSERT_TRUE(program.waitForFinished(15000));
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(program.exitCode(), 0);
+
+    // This machine is read while the views are built: the window's very first frame shows the
+    // cards, never a loading view.
+    const QString log = QString::fromLocal8Bit(program.readAllStandardError());
+    EXPECT_TRUE(log.contains(QStringLiteral("ready frame at")) &&
+                log.contains(QStringLiteral(", frame 1\n")))
+        << log.toStdString();
 }
 
 TEST(InstalledProgram, ExitsWithOneWhenItsViewCannotBeCreated) {

@@ -36,9 +36,9 @@ Item {
         function init() {
             Collector.release();
             Collector.respondWith(osName("Before"));
-            tryVerify(() => Results.phase !== Results.Loading && !Results.refreshing, 10000);
+            tryVerify(() => Results.phase !== SpecsPhase.Loading && !Results.refreshing, 10000);
             Results.load();
-            tryCompare(Results, "phase", Results.Ready, 10000);
+            tryCompare(Results, "phase", SpecsPhase.Ready, 10000);
             compare(Items.cards(home)[0].values[0], "Before");
             // Once the list has taken the keyboard, nothing moves it by itself any more.
             tryVerify(() => named("resultsList").activeFocus, 2000);
@@ -67,7 +67,7 @@ Item {
             Collector.release();
             tryCompare(Results, "refreshing", false, 10000);
             verify(!busy.visible);
-            compare(Results.phase, Results.Ready);
+            compare(Results.phase, SpecsPhase.Ready);
             compare(Items.cards(home)[0].values[0], "After");
         }
 
@@ -92,7 +92,7 @@ Item {
             Collector.failWithoutOutput();
             mouseClick(named("refreshButton"));
             tryCompare(Results, "refreshing", false, 10000);
-            compare(Results.phase, Results.Ready);
+            compare(Results.phase, SpecsPhase.Ready);
             compare(Items.cards(home)[0].values[0], "Before");
             const snackbar = named("snackbar");
             tryCompare(snackbar, "visible", true);

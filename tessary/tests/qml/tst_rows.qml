@@ -40,9 +40,9 @@ Item {
 
         function initTestCase() {
             Collector.respondWithFixture("windows_desktop.json");
-            tryVerify(() => Results.phase !== Results.Loading, 10000);
+            tryVerify(() => Results.phase !== SpecsPhase.Loading, 10000);
             Results.load();
-            tryCompare(Results, "phase", Results.Ready, 10000);
+            tryCompare(Results, "phase", SpecsPhase.Ready, 10000);
             // Once the list has taken the keyboard, nothing moves it by itself any more.
             tryVerify(() => named("resultsList").activeFocus, 2000);
         }

@@ -34,9 +34,9 @@ Item {
 
         function initTestCase() {
             Collector.respondWith(JSON.stringify({ os: { caption: "Fake OS" }, cpu: { name: "<b>&" } }));
-            tryVerify(() => Results.phase !== Results.Loading, 10000);
+            tryVerify(() => Results.phase !== SpecsPhase.Loading, 10000);
             Results.load();
-            tryCompare(Results, "phase", Results.Ready, 10000);
+            tryCompare(Results, "phase", SpecsPhase.Ready, 10000);
             tryVerify(() => named("resultsList").activeFocus, 2000);
         }
 

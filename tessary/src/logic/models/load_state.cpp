@@ -12,14 +12,14 @@ SpecsState::SpecsState(SpecsPhase phase, std::optional<Tessary> inventory,
     , _document(std::move(document)) {}
 
 const SpecsState& SpecsState::loading() {
-    static const SpecsState state(SpecsPhase::loading, std::nullopt, std::nullopt);
+    static const SpecsState state(SpecsPhase::Loading, std::nullopt, std::nullopt);
     return state;
 }
 
 SpecsState SpecsState::ready(Tessary inventory, std::string document) {
-    return {SpecsPhase::ready, std::move(inventory), std::nullopt, std::move(document)};
+    return {SpecsPhase::Ready, std::move(inventory), std::nullopt, std::move(document)};
 }
 
 SpecsState SpecsState::failed(QString error) {
-    return {SpecsPhase::failed, std::nullopt, std::move(error)};
+    return {SpecsPhase::Failed, std::nullopt, std::move(error)};
 }

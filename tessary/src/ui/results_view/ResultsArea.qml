@@ -52,9 +52,9 @@ Item {
         if (!_keyboardIsFree())
             return;
         const reason = _retriedByKeyboard ? Qt.TabFocusReason : Qt.OtherFocusReason;
-        if (Results.phase === Results.Failed)
+        if (Results.phase === SpecsPhase.Failed)
             _giveKeyboard(retryButton, reason);
-        else if (Results.phase === Results.Ready)
+        else if (Results.phase === SpecsPhase.Ready)
             _giveKeyboard(list, reason);
     }
 
@@ -71,22 +71,37 @@ Item {
     // One look at the phase, no watching: a load still to come is queued to run after this
     // build, never inside it; an area set up again over a finished load starts nothing.
     Component.onCompleted: {
-        if (Results.phase === Results.Loading)
+        if (Results.phase === SpecsPhase.Loading)
             firstLoad.start();
         else
             _placeKeyboard();
     }
-    // Fires once the event loop is back, after the build that started it.
+    // Fires once the event loop is back, after the build that started it. The program may have
+    // started the load before the views were built; one that has ended meanwhile is not repeated.
     Timer {
         id: firstLoad
         interval: 0
-        onTriggered: Results.load()
+        onTriggered: {
+            if (Results.phase === SpecsPhase.Loading)
+                Results.load();
+        }
+    }
+
+    // A load that ends within a moment shows no loading view, which would only flash; a slow one
+    // (a collector that starts a process) shows it after that moment.
+    property bool _loadIsSlow: false
+    Timer {
+        interval: 300
+        running: Results.phase === SpecsPhase.Loading
+        onTriggered: area._loadIsSlow = true
     }
 
     // Placed once the views have followed the new phase.
     Connections {
         target: Results
         function onStateChanged() {
+            if (Results.phase !== SpecsPhase.Loading)
+                area._loadIsSlow = false;
             keyboardPlacement.start();
         }
         // The earlier cards stay; the message says why they did not change, long enough to read
@@ -139,7 +154,7 @@ Item {
 
     Shortcut {
         sequence: "Ctrl+S"
-        enabled: Results.phase === Results.Ready
+        enabled: Results.phase === SpecsPhase.Ready
         onActivated: area._saveReport(true)
     }
 
@@ -147,7 +162,7 @@ Item {
     // failure they try again, as the failure view's button does.
     Shortcut {
         sequences: ["F5", "Ctrl+R"]
-        enabled: Results.phase !== Results.Loading
+        enabled: Results.phase !== SpecsPhase.Loading
         onActivated: Results.refresh()
     }
     Timer {
@@ -162,7 +177,7 @@ Item {
     Item {
         objectName: "loadingView"
         anchors.fill: parent
-        visible: Results.phase === Results.Loading
+        visible: Results.phase === SpecsPhase.Loading && area._loadIsSlow
         Accessible.role: Accessible.StatusBar
         Accessible.name: Results.texts.loading
 
@@ -195,7 +210,7 @@ Item {
         id: failedView
         objectName: "failedView"
         anchors.fill: parent
-        visible: Results.phase === Results.Failed
+        visible: Results.phase === SpecsPhase.Failed
         Accessible.role: Accessible.AlertMessage
         Accessible.name: Results.error.length > 0
                          ? Results.texts.failedTitle + ". " + Results.error
@@ -254,7 +269,7 @@ Item {
         id: list
         objectName: "resultsList"
         anchors.fill: parent
-        visible: Results.phase === Results.Ready
+        visible: Results.phase === SpecsPhase.Ready
         contentHeight: column.implicitHeight + 2 * area.padding
         Accessible.role: Accessible.List
         Accessible.name: Frame.title
