@@ -13,6 +13,7 @@
 #include <QPromise>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -197,6 +198,20 @@ TEST_F(ReportSaverTest, FallsBackToTheToolkitsDialog) {
     ASSERT_TRUE(arrived(finished));
     EXPECT_EQ(withoutHeader(contents(saveFolder.filePath(u"from toolkit.json"_s))),
               nlohmann::json::parse(document));
+}
+
+// An answer without a local file is said to have failed, never taken for a save.
+TEST_F(ReportSaverTest, AToolkitAnswerWithoutAFileSaysSo) {
+    QSignalSpy needed(&*saver, &ReportSaver::toolkitDialogNeeded);
+    saver->save(0);
+    answer->setException(std::make_exception_ptr(NoPlatformSaveDialog("no portal")));
+    answer->finish();
+    ASSERT_TRUE(arrived(needed));
+    QSignalSpy finished(&*saver, &ReportSaver::finished);
+    saver->saveTo(QUrl(), 0);
+    ASSERT_TRUE(arrived(finished));
+    EXPECT_EQ(finished[0][0].toString(), u"Could not save the report: the dialog gave no file"_s);
+    EXPECT_FALSE(saver->busy());
 }
 
 // A dialog that fails otherwise says so, and the next press opens it again.

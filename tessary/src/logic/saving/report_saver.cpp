@@ -131,8 +131,9 @@ void ReportSaver::save(quintptr parentWindow) {
 void ReportSaver::saveTo(const QUrl& file, int type) {
     if (!_pending)
         return;
+    // Qt 6.4's own dialog can end without a file for a name that was typed: said, not ignored.
     if (!file.isLocalFile() || type < 0 || type >= _pending->request.types.size())
-        return cancel();
+        return fail(u"the dialog gave no file"_s);
     _write(completeChoice(file.toLocalFile(), type, _pending->request.types));
 }
 

@@ -42,7 +42,7 @@ public:
     void save(quintptr parentWindow);
 
     // The toolkit's dialog's answer after toolkitDialogNeeded(): a local file and the index of
-    // the chosen name filter.
+    // the chosen name filter. Anything else is a failure.
     Q_INVOKABLE void saveTo(const QUrl& file, int type);
     // The toolkit's dialog was closed without a file.
     Q_INVOKABLE void cancel();
