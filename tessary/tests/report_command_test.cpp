@@ -162,6 +162,11 @@ TEST(ReportCommand, SavesJsonThatReadsBackAndReportsThatBeginWithAHeader) {
     const QString json = folder.filePath(u"saved.json"_s);
     ASSERT_EQ(report({u"--input"_s, fixture, u"--format=json"_s, u"--output"_s, json}).exitCode, 0);
     EXPECT_EQ(report({u"--input"_s, json}, u"de"_s).out, expectedReport(AppStringsDe));
+    // Saved again, it keeps the header it has: one, the first.
+    const QString again = folder.filePath(u"again.json"_s);
+    ASSERT_EQ(report({u"--input"_s, json, u"--json"_s, u"--output"_s, again}).exitCode, 0);
+    EXPECT_EQ(fileBytes(again), fileBytes(json));
+    EXPECT_TRUE(fileBytes(json).startsWith("{\"report\":{\"program\":\"Tessary 0.1.0\""));
 
     const QString text = folder.filePath(u"saved.txt"_s);
     ASSERT_EQ(report({u"--input"_s, json, u"--output"_s, text}, u"de"_s).exitCode, 0);

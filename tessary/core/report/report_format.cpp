@@ -48,12 +48,13 @@ std::string textReport(const ReportContent& content) {
 }
 
 // The collector document as it was read, so that --input reads it back on any machine; a header
-// goes in as its first member, which readers of the inventory pass over. A text that is not JSON
-// goes out as it is.
+// goes in as its first member, which readers of the inventory pass over. A text that is not a
+// JSON object, or that has a header already (a saved report saved again), goes out as it is.
 std::string jsonReport(const ReportContent& content) {
     std::string text(content.collectorText);
     const std::size_t open = text.find('{');
-    if (content.header && open != std::string::npos && nlohmann::json::accept(text)) {
+    const auto root = nlohmann::json::parse(text, nullptr, false);
+    if (content.header && root.is_object() && !root.contains("report")) {
         const nlohmann::ordered_json header{
             {"program", content.header->program},
             {"savedAt", utcTimestamp(content.header->savedAt)},
