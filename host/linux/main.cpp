@@ -69,7 +69,6 @@ int main(int argc, char** argv) {
     // icon by them.
     QGuiApplication::setApplicationName(QStringLiteral(TESSARY_APP_ID));
     QGuiApplication::setDesktopFileName(QStringLiteral(TESSARY_APP_ID));
-    // Window managers and task switchers show it; without it they show a generic one.
     QGuiApplication::setWindowIcon(windowIcon());
 
     const engine::Project project =
