@@ -5,6 +5,7 @@
 #include "engine/embedding.h"
 #include "screen_retriever.h"
 #include "window_manager.h"
+#include "window_system.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -60,10 +61,14 @@ void registerPlugins(engine::Engine* engine) {
 } // namespace
 
 int main(int argc, char** argv) {
+    chooseWindowSystem();
     QGuiApplication app(argc, argv);
     chooseRenderer();
-    QGuiApplication::setApplicationName(QStringLiteral("tessary"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("tessary"));
+    // The application id names the X11 window class (from the application name) and the Wayland
+    // app_id (from the desktop file name): the desktop matches the window to its menu entry and
+    // icon by them.
+    QGuiApplication::setApplicationName(QStringLiteral(TESSARY_APP_ID));
+    QGuiApplication::setDesktopFileName(QStringLiteral(TESSARY_APP_ID));
     QGuiApplication::setWindowIcon(windowIcon());
 
     const engine::Project project =

@@ -98,6 +98,30 @@ std::vector<std::pair<unsigned long, bool>> windowIcons(Display* display, Window
     return icons;
 }
 
+// The window's X11 class, by which the desktop matches it to its menu entry.
+std::string windowClass(Display* display, Window window) {
+    XClassHint hint{};
+    if (!XGetClassHint(display, window, &hint))
+        return {};
+    std::string name = hint.res_class ? hint.res_class : "";
+    XFree(hint.res_name);
+    XFree(hint.res_class);
+    return name;
+}
+
+// The value of `key` in the prefix's installed menu entry.
+QString desktopEntryValue(const QString& key) {
+    QFile entry(
+        QStringLiteral(TESSARY_INSTALL_PREFIX "/share/applications/" TESSARY_APP_ID ".desktop"));
+    if (!entry.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    const QString prefix = key + u'=';
+    for (const QString& line : QString::fromUtf8(entry.readAll()).split(u'\n'))
+        if (line.startsWith(prefix))
+            return line.mid(prefix.size());
+    return {};
+}
+
 template <typename Condition>
 bool waitUntil(Condition condition, int milliseconds) {
     QElapsedTimer clock;
@@ -124,14 +148,21 @@ TEST(InstalledProgram, OpensItsWindowSavesTheLanguageAndClosesCleanly) {
     environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
     program.setProcessEnvironment(environment);
     program.setProcessChannelMode(QProcess::ForwardedOutputChannel);
-    // Started from elsewhere: the program finds its data folder beside itself.
+    // Started from elsewhere, as the prefix's menu entry starts it: through the link on the path,
+    // the program finds its data folder beside itself.
+    const QString command = desktopEntryValue(QStringLiteral("Exec"));
+    ASSERT_EQ(command, QStringLiteral(TESSARY_INSTALLED_PROGRAM));
     program.setWorkingDirectory(QDir::tempPath());
-    program.start(QStringLiteral(TESSARY_INSTALLED_PROGRAM), {});
+    program.start(command, {});
     ASSERT_TRUE(program.waitForStarted());
 
     std::optional<Window> window;
     ASSERT_TRUE(waitUntil([&] { return (window = findWindow(display.get(), "Tessary")); }, 20000))
         << "no window titled Tessary appeared";
+
+    EXPECT_EQ(windowClass(display.get(), *window),
+              desktopEntryValue(QStringLiteral("StartupWMClass")).toStdString());
+    EXPECT_EQ(desktopEntryValue(QStringLiteral("StartupWMClass")), QStringLiteral(TESSARY_APP_ID));
 
     XWindowAttributes attributes;
     ASSERT_TRUE(XGetWindowAttributes(display.get(), *window, &attributes));

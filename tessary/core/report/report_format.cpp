@@ -1,6 +1,8 @@
 #include "report/report_format.h"
 
+#include "logic/parser/collector_output.h"
 #include "report/html_report.h"
+#include "report/openmetrics_report.h"
 #include "report/plain_text_report.h"
 
 #include <nlohmann/json.hpp>
@@ -65,6 +67,12 @@ std::string jsonReport(const ReportContent& content) {
     return withFinalLineFeed(std::move(text));
 }
 
+// Metrics take their exact numbers from the collector's text, as the shown rows are rounded. A
+// scraper reads them as they are: no header.
+std::string metricsReport(const ReportContent& content) {
+    return Report::openMetricsReport(readCollectorFacts(content.collectorText));
+}
+
 struct FormatEntry {
     ReportFormat format;
     std::string_view name;
@@ -76,6 +84,7 @@ constexpr std::array formats{
     FormatEntry{ReportFormat::text, "text", &textReport},
     FormatEntry{ReportFormat::json, "json", &jsonReport, false},
     FormatEntry{ReportFormat::html, "html", &htmlReport},
+    FormatEntry{ReportFormat::openmetrics, "openmetrics", &metricsReport},
 };
 
 const FormatEntry& entryOf(ReportFormat format) {

@@ -22,18 +22,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-std::string_view formatName(const AppStrings& strings, ReportFormat format) {
-    switch (format) {
-    case ReportFormat::text:
-        return strings.formatText;
-    case ReportFormat::json:
-        return strings.formatJson;
-    case ReportFormat::html:
-        return strings.formatHtml;
-    }
-    return strings.formatText;
-}
-
 // Written on a worker thread: a slow or network disk never holds up the window.
 QFuture<void> replaceFileOffThread(const QString& path, std::string bytes) {
     auto promise = std::make_shared<QPromise<void>>();
@@ -61,7 +49,9 @@ QString reasonOf(const std::exception& error) {
 
 const std::vector<SavedReportFormat>& savedReportFormats() {
     static const std::vector<SavedReportFormat> formats{
-        {ReportFormat::text, "txt"}, {ReportFormat::json, "json"}, {ReportFormat::html, "html"}};
+        {ReportFormat::text, "txt", &AppStrings::formatText},
+        {ReportFormat::json, "json", &AppStrings::formatJson},
+        {ReportFormat::html, "html", &AppStrings::formatHtml}};
     return formats;
 }
 
@@ -97,7 +87,7 @@ void ReportSaver::save(quintptr parentWindow) {
     };
     for (const SavedReportFormat& format : savedReportFormats()) {
         pending.request.types.append(
-            {toQString(formatName(strings, format.format)), QString::fromLatin1(format.extension)});
+            {toQString(strings.*format.name), QString::fromLatin1(format.extension)});
         pending.files.push_back(writeReport(format.format, content));
     }
     _pending = std::move(pending);

@@ -80,9 +80,11 @@ private:
     std::optional<Pending> _pending;
 };
 
-// The formats a saved report is offered in, in the dialog's order, with their file extensions.
+// The formats a saved report is offered in, in the dialog's order, with their file extensions
+// and names.
 struct SavedReportFormat {
     ReportFormat format;
     const char* extension;
+    std::string_view AppStrings::*name;
 };
 const std::vector<SavedReportFormat>& savedReportFormats();
