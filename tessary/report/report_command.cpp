@@ -34,23 +34,29 @@ constexpr std::string_view programName = "tessary-report";
 // is read whole.
 constexpr std::size_t collectorOutputLimit = 4 * 1024 * 1024;
 
+// Writes `text` to `stream` and flushes it; 0, or the errno of the failure.
+int writeStream(std::FILE* stream, std::string_view text) {
+    if (const std::optional<int> console = writeToConsole(stream, text))
+        return *console;
+    errno = 0;
+    if (std::fwrite(text.data(), 1, text.size(), stream) != text.size() ||
+        std::fflush(stream) != 0 || std::ferror(stream))
+        return errno != 0 ? errno : EIO;
+    return 0;
+}
+
 void write(std::FILE* stream, std::string_view text) {
-    std::fwrite(text.data(), 1, text.size(), stream);
+    writeStream(stream, text);
 }
 
 // Writes `text` to standard output and flushes it. A write that fails, now or at the flush (a
 // full disk, a closed or broken pipe), is the command's failure: it is reported in one line and
 // the status is 1, never success.
 int print(std::string_view text) {
-    errno = 0;
-    int error = 0;
-    if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size())
-        error = errno;
-    else if (std::fflush(stdout) != 0)
-        error = errno;
-    else if (!std::ferror(stdout))
+    const int error = writeStream(stdout, text);
+    if (error == 0)
         return success;
-    const std::string reason = std::generic_category().message(error != 0 ? error : EIO);
+    const std::string reason = std::generic_category().message(error);
     write(stderr, std::string(programName) + ": cannot write the report: " + reason + '\n');
     return failed;
 }

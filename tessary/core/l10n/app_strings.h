@@ -12,6 +12,17 @@
     X(retry)       /* button that starts a new load */                                             \
     X(copyAll)     /* button that copies the whole report */
 
+// The texts of a slow or failed load that views read, each by its name.
+#define TESSARY_LOAD_VIEW_STRINGS(X)                                                               \
+    X(slowNotice)           /* under the progress indicator once a load takes long */              \
+    X(cancel)               /* button that stops a slow load */                                    \
+    X(failedNoPowerShell)   /* above the error: Windows PowerShell is missing */                   \
+    X(failedNothingWritten) /* above the error: the collector left no output */                    \
+    X(failedUnreadable)     /* above the error: its output could not be read */                    \
+    X(failedNothingFound)   /* above the error: its output holds no row */                         \
+    X(failedStopped)        /* above the error: the user cancelled the load */                     \
+    X(copyDetails)          /* button that copies the error's technical text */
+
 // Every fixed text of the results screen in one language, in UTF-8. Each text is read by its name;
 // texts that need composition, such as the free-space phrase, are put together by their callers.
 struct AppStrings {
@@ -42,6 +53,8 @@ struct AppStrings {
     std::string_view labelBoard;
     std::string_view labelBiosVersion;
     std::string_view labelBiosDate;
+    // A slow or failed load
+    TESSARY_LOAD_VIEW_STRINGS(MORVEK_CATALOGUE_TEXT)
 };
 
 // One constant catalogue per interface language, each in its own unit.

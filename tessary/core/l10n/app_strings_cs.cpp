@@ -29,4 +29,14 @@ const AppStrings AppStringsCs{
     .labelBoard = "Model základní desky",
     .labelBiosVersion = "Verze BIOSu",
     .labelBiosDate = "Datum BIOSu",
+    // A slow or failed load
+    .slowNotice = "Trvá to déle než obvykle.",
+    .cancel = "Zrušit",
+    .failedNoPowerShell = "Windows PowerShell nebyl v tomto počítači nalezen.",
+    .failedNothingWritten =
+        "PowerShell se spustil, ale nic nezapsal. Skripty možná blokují zásady tohoto počítače.",
+    .failedUnreadable = "Shromážděné informace nelze přečíst.",
+    .failedNothingFound = "V tomto počítači nebyly nalezeny žádné informace o systému.",
+    .failedStopped = "Načítání bylo zastaveno.",
+    .copyDetails = "Kopírovat podrobnosti",
 };

@@ -29,4 +29,14 @@ const AppStrings AppStringsDe{
     .labelBoard = "Mainboard-Modell",
     .labelBiosVersion = "BIOS-Version",
     .labelBiosDate = "BIOS-Datum",
+    // A slow or failed load
+    .slowNotice = "Das dauert länger als üblich.",
+    .cancel = "Abbrechen",
+    .failedNoPowerShell = "Windows PowerShell wurde auf diesem PC nicht gefunden.",
+    .failedNothingWritten = "PowerShell wurde ausgeführt, hat aber nichts geschrieben. "
+                            "Möglicherweise blockiert eine Richtlinie auf diesem PC Skripts.",
+    .failedUnreadable = "Die gesammelten Informationen konnten nicht gelesen werden.",
+    .failedNothingFound = "Auf diesem PC wurden keine Systeminformationen gefunden.",
+    .failedStopped = "Das Lesen wurde abgebrochen.",
+    .copyDetails = "Details kopieren",
 };

@@ -29,4 +29,14 @@ const AppStrings AppStringsEn{
     .labelBoard = "Model",
     .labelBiosVersion = "BIOS version",
     .labelBiosDate = "BIOS date",
+    // A slow or failed load
+    .slowNotice = "This is taking longer than usual.",
+    .cancel = "Cancel",
+    .failedNoPowerShell = "Windows PowerShell was not found on this PC.",
+    .failedNothingWritten =
+        "PowerShell ran but wrote nothing. A policy on this PC may be blocking scripts.",
+    .failedUnreadable = "The collected information could not be read.",
+    .failedNothingFound = "No system information was found on this PC.",
+    .failedStopped = "Reading was stopped.",
+    .copyDetails = "Copy details",
 };

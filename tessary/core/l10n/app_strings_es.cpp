@@ -29,4 +29,14 @@ const AppStrings AppStringsEs{
     .labelBoard = "Modelo de la placa base",
     .labelBiosVersion = "Versión de la BIOS",
     .labelBiosDate = "Fecha de la BIOS",
+    // A slow or failed load
+    .slowNotice = "Esto está tardando más de lo habitual.",
+    .cancel = "Cancelar",
+    .failedNoPowerShell = "No se encontró Windows PowerShell en este PC.",
+    .failedNothingWritten = "PowerShell se ejecutó, pero no escribió nada. Es posible que una "
+                            "directiva de este PC bloquee los scripts.",
+    .failedUnreadable = "No se pudo leer la información recopilada.",
+    .failedNothingFound = "No se encontró información del sistema en este PC.",
+    .failedStopped = "Se detuvo la lectura.",
+    .copyDetails = "Copiar detalles",
 };

@@ -29,4 +29,14 @@ const AppStrings AppStringsFr{
     .labelBoard = "Modèle de la carte mère",
     .labelBiosVersion = "Version du BIOS",
     .labelBiosDate = "Date du BIOS",
+    // A slow or failed load
+    .slowNotice = "Cela prend plus de temps que d’habitude.",
+    .cancel = "Annuler",
+    .failedNoPowerShell = "Windows PowerShell est introuvable sur ce PC.",
+    .failedNothingWritten = "PowerShell s’est exécuté, mais n’a rien écrit. Une stratégie de ce PC "
+                            "bloque peut-être les scripts.",
+    .failedUnreadable = "Les informations collectées n’ont pas pu être lues.",
+    .failedNothingFound = "Aucune information système n’a été trouvée sur ce PC.",
+    .failedStopped = "La lecture a été arrêtée.",
+    .copyDetails = "Copier les détails",
 };

@@ -29,4 +29,14 @@ const AppStrings AppStringsId{
     .labelBoard = "Model papan induk",
     .labelBiosVersion = "Versi BIOS",
     .labelBiosDate = "Tanggal BIOS",
+    // A slow or failed load
+    .slowNotice = "Proses ini memakan waktu lebih lama dari biasanya.",
+    .cancel = "Batal",
+    .failedNoPowerShell = "Windows PowerShell tidak ditemukan di PC ini.",
+    .failedNothingWritten = "PowerShell berjalan tetapi tidak menulis apa pun. Mungkin ada "
+                            "kebijakan di PC ini yang memblokir skrip.",
+    .failedUnreadable = "Informasi yang dikumpulkan tidak dapat dibaca.",
+    .failedNothingFound = "Tidak ada informasi sistem yang ditemukan di PC ini.",
+    .failedStopped = "Pembacaan dihentikan.",
+    .copyDetails = "Salin detail",
 };

@@ -29,4 +29,14 @@ const AppStrings AppStringsIt{
     .labelBoard = "Modello della scheda madre",
     .labelBiosVersion = "Versione del BIOS",
     .labelBiosDate = "Data del BIOS",
+    // A slow or failed load
+    .slowNotice = "L’operazione richiede più tempo del solito.",
+    .cancel = "Annulla",
+    .failedNoPowerShell = "Windows PowerShell non è stato trovato su questo PC.",
+    .failedNothingWritten = "PowerShell è stato eseguito, ma non ha scritto nulla. Un criterio di "
+                            "questo PC potrebbe bloccare gli script.",
+    .failedUnreadable = "Impossibile leggere le informazioni raccolte.",
+    .failedNothingFound = "Nessuna informazione di sistema trovata su questo PC.",
+    .failedStopped = "Lettura interrotta.",
+    .copyDetails = "Copia dettagli",
 };

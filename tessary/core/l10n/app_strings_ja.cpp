@@ -29,4 +29,14 @@ const AppStrings AppStringsJa{
     .labelBoard = "マザーボードのモデル",
     .labelBiosVersion = "BIOS バージョン",
     .labelBiosDate = "BIOS 日付",
+    // A slow or failed load
+    .slowNotice = "通常より時間がかかっています。",
+    .cancel = "キャンセル",
+    .failedNoPowerShell = "この PC に Windows PowerShell が見つかりません。",
+    .failedNothingWritten = "PowerShell は実行されましたが、何も書き込みませんでした。この PC "
+                            "のポリシーによってスクリプトがブロックされている可能性があります。",
+    .failedUnreadable = "収集した情報を読み取れませんでした。",
+    .failedNothingFound = "この PC でシステム情報が見つかりませんでした。",
+    .failedStopped = "読み取りを中止しました。",
+    .copyDetails = "詳細をコピー",
 };

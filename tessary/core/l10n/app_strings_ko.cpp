@@ -29,4 +29,14 @@ const AppStrings AppStringsKo{
     .labelBoard = "메인보드 모델",
     .labelBiosVersion = "BIOS 버전",
     .labelBiosDate = "BIOS 날짜",
+    // A slow or failed load
+    .slowNotice = "평소보다 시간이 오래 걸리고 있습니다.",
+    .cancel = "취소",
+    .failedNoPowerShell = "이 PC에서 Windows PowerShell을 찾을 수 없습니다.",
+    .failedNothingWritten = "PowerShell이 실행되었지만 아무것도 기록하지 않았습니다. 이 PC의 "
+                            "정책이 스크립트를 차단하고 있을 수 있습니다.",
+    .failedUnreadable = "수집한 정보를 읽을 수 없습니다.",
+    .failedNothingFound = "이 PC에서 시스템 정보를 찾을 수 없습니다.",
+    .failedStopped = "읽기를 중지했습니다.",
+    .copyDetails = "세부 정보 복사",
 };

@@ -29,4 +29,14 @@ const AppStrings AppStringsNl{
     .labelBoard = "Model van het moederbord",
     .labelBiosVersion = "BIOS-versie",
     .labelBiosDate = "BIOS-datum",
+    // A slow or failed load
+    .slowNotice = "Dit duurt langer dan normaal.",
+    .cancel = "Annuleren",
+    .failedNoPowerShell = "Windows PowerShell is niet gevonden op deze pc.",
+    .failedNothingWritten = "PowerShell is uitgevoerd, maar heeft niets geschreven. Mogelijk "
+                            "blokkeert een beleid op deze pc scripts.",
+    .failedUnreadable = "De verzamelde gegevens konden niet worden gelezen.",
+    .failedNothingFound = "Er is geen systeeminformatie gevonden op deze pc.",
+    .failedStopped = "Het lezen is gestopt.",
+    .copyDetails = "Details kopiëren",
 };

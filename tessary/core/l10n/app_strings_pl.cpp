@@ -29,4 +29,14 @@ const AppStrings AppStringsPl{
     .labelBoard = "Model płyty głównej",
     .labelBiosVersion = "Wersja BIOS",
     .labelBiosDate = "Data BIOS",
+    // A slow or failed load
+    .slowNotice = "Trwa to dłużej niż zwykle.",
+    .cancel = "Anuluj",
+    .failedNoPowerShell = "Nie znaleziono programu Windows PowerShell na tym komputerze.",
+    .failedNothingWritten = "PowerShell uruchomił się, ale niczego nie zapisał. Być może zasady na "
+                            "tym komputerze blokują skrypty.",
+    .failedUnreadable = "Nie udało się odczytać zebranych informacji.",
+    .failedNothingFound = "Na tym komputerze nie znaleziono informacji o systemie.",
+    .failedStopped = "Odczytywanie zostało zatrzymane.",
+    .copyDetails = "Kopiuj szczegóły",
 };

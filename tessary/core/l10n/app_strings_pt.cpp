@@ -29,4 +29,14 @@ const AppStrings AppStringsPt{
     .labelBoard = "Modelo da placa-mãe",
     .labelBiosVersion = "Versão da BIOS",
     .labelBiosDate = "Data da BIOS",
+    // A slow or failed load
+    .slowNotice = "Isso está demorando mais que o normal.",
+    .cancel = "Cancelar",
+    .failedNoPowerShell = "O Windows PowerShell não foi encontrado neste PC.",
+    .failedNothingWritten = "O PowerShell foi executado, mas não gravou nada. Talvez uma política "
+                            "deste PC esteja bloqueando scripts.",
+    .failedUnreadable = "Não foi possível ler as informações coletadas.",
+    .failedNothingFound = "Nenhuma informação do sistema foi encontrada neste PC.",
+    .failedStopped = "A leitura foi interrompida.",
+    .copyDetails = "Copiar detalhes",
 };

@@ -29,4 +29,14 @@ const AppStrings AppStringsRu{
     .labelBoard = "Модель",
     .labelBiosVersion = "Версия BIOS",
     .labelBiosDate = "Дата BIOS",
+    // A slow or failed load
+    .slowNotice = "Это занимает больше времени, чем обычно.",
+    .cancel = "Отмена",
+    .failedNoPowerShell = "Windows PowerShell не найден на этом ПК.",
+    .failedNothingWritten = "PowerShell запустился, но ничего не записал. Возможно, политика на "
+                            "этом ПК блокирует сценарии.",
+    .failedUnreadable = "Не удалось прочитать собранные сведения.",
+    .failedNothingFound = "На этом ПК не найдено сведений о системе.",
+    .failedStopped = "Чтение остановлено.",
+    .copyDetails = "Скопировать подробности",
 };

@@ -29,4 +29,14 @@ const AppStrings AppStringsSv{
     .labelBoard = "Moderkortsmodell",
     .labelBiosVersion = "BIOS-version",
     .labelBiosDate = "BIOS-datum",
+    // A slow or failed load
+    .slowNotice = "Det här tar längre tid än vanligt.",
+    .cancel = "Avbryt",
+    .failedNoPowerShell = "Windows PowerShell hittades inte på den här datorn.",
+    .failedNothingWritten = "PowerShell kördes men skrev ingenting. En princip på den här datorn "
+                            "kanske blockerar skript.",
+    .failedUnreadable = "Den insamlade informationen kunde inte läsas.",
+    .failedNothingFound = "Ingen systeminformation hittades på den här datorn.",
+    .failedStopped = "Läsningen stoppades.",
+    .copyDetails = "Kopiera detaljer",
 };

@@ -29,4 +29,14 @@ const AppStrings AppStringsTr{
     .labelBoard = "Anak kart modeli",
     .labelBiosVersion = "BIOS sürümü",
     .labelBiosDate = "BIOS tarihi",
+    // A slow or failed load
+    .slowNotice = "Bu işlem normalden uzun sürüyor.",
+    .cancel = "İptal",
+    .failedNoPowerShell = "Bu PC’de Windows PowerShell bulunamadı.",
+    .failedNothingWritten = "PowerShell çalıştı ancak hiçbir şey yazmadı. Bu PC’deki bir ilke "
+                            "betikleri engelliyor olabilir.",
+    .failedUnreadable = "Toplanan bilgiler okunamadı.",
+    .failedNothingFound = "Bu PC’de sistem bilgisi bulunamadı.",
+    .failedStopped = "Okuma durduruldu.",
+    .copyDetails = "Ayrıntıları kopyala",
 };

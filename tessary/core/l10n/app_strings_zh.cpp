@@ -29,4 +29,13 @@ const AppStrings AppStringsZh{
     .labelBoard = "主板型号",
     .labelBiosVersion = "BIOS 版本",
     .labelBiosDate = "BIOS 日期",
+    // A slow or failed load
+    .slowNotice = "所需时间比平常长。",
+    .cancel = "取消",
+    .failedNoPowerShell = "在此电脑上找不到 Windows PowerShell。",
+    .failedNothingWritten = "PowerShell 已运行，但没有写入任何内容。此电脑上的策略可能阻止了脚本。",
+    .failedUnreadable = "无法读取收集到的信息。",
+    .failedNothingFound = "在此电脑上未找到任何系统信息。",
+    .failedStopped = "已停止读取。",
+    .copyDetails = "复制详细信息",
 };

@@ -1,5 +1,6 @@
 #include "di/tessary_controller.h"
 
+#include "logic/parser/inventory_parser.h"
 #include "logic/service/tessary_service.h"
 
 using namespace Qt::StringLiterals;
@@ -13,9 +14,27 @@ std::shared_ptr<const SpecsState> loadingState() {
     return state;
 }
 
-// The inventory, or the failure's own text: a TessaryException's text is its message alone.
+SpecsState stoppedState() {
+    return SpecsState::failed(u"stopped by the user"_s, CollectionFailure::stopped);
+}
+
+// The inventory, or the failure's own text with its cause: a TessaryException's text is its
+// message alone, and a collector output of the wrong shape could not be read either.
 QFuture<SpecsState> stateOf(QFuture<Tessary> load, QObject* context) {
-    return load.then(context, [](const Tessary& inventory) { return SpecsState::ready(inventory); })
+    return load
+        .then(context, [](const Tessary& inventory) { return SpecsState::ready(inventory); })
+        // A cancelled collection must not reach the failure handlers, which would read a result
+        // that is not there.
+        .onCanceled(context, [] { return stoppedState(); })
+        .onFailed(context,
+                  [](const TessaryException& error) {
+                      return SpecsState::failed(QString::fromUtf8(error.what()), error.reason());
+                  })
+        .onFailed(context,
+                  [](const SpecsTypeError& error) {
+                      return SpecsState::failed(QString::fromUtf8(error.what()),
+                                                CollectionFailure::unreadableOutput);
+                  })
         .onFailed(context,
                   [](const std::exception& error) {
                       return SpecsState::failed(QString::fromUtf8(error.what()));
@@ -29,28 +48,68 @@ TessaryController::TessaryController(std::function<const TessaryService&()> serv
                                      QObject* parent)
     : QObject(parent)
     , _service(std::move(service))
-    , _state(loadingState()) {}
+    , _state(loadingState()) {
+    _slowTimer.setSingleShot(true);
+    _slowTimer.setInterval(slowAfter);
+    connect(&_slowTimer, &QTimer::timeout, this, [this] { _setSlow(true); });
+}
+
+TessaryController::~TessaryController() {
+    if (_running)
+        _collection.cancel();
+}
 
 QFuture<void> TessaryController::load() {
     if (_running)
         return *_running;
     _publish(loadingState());
-    QFuture<Tessary> collection;
+    const unsigned number = ++_loadNumber;
+    QFuture<Tessary> inventory;
     try {
-        collection = _service().load();
+        _collection = _service().collect();
+        inventory = TessaryService::inventoryOf(_collection);
     } catch (...) {
-        collection = QtFuture::makeExceptionalFuture<Tessary>(std::current_exception());
+        inventory = QtFuture::makeExceptionalFuture<Tessary>(std::current_exception());
     }
-    QFuture<void> done = stateOf(collection, this).then(this, [this](const SpecsState& state) {
-        _running.reset();
-        _publish(std::make_shared<const SpecsState>(state));
-    });
+    QFuture<void> done =
+        stateOf(inventory, this).then(this, [this, number](const SpecsState& state) {
+            if (number != _loadNumber)
+                return; // cancelled: its end was published then
+            _running.reset();
+            _slowTimer.stop();
+            _setSlow(false);
+            _publish(std::make_shared<const SpecsState>(state));
+        });
     // A collection that failed before it started (no folder, an unwritable script) is finished
     // already: its continuation ran inside then() above, so there is nothing to remember as
     // running, and the next load must start afresh.
-    if (!done.isFinished())
+    if (!done.isFinished()) {
         _running = done;
+        _slowTimer.start();
+    }
     return done;
+}
+
+void TessaryController::cancel() {
+    if (!_running)
+        return;
+    ++_loadNumber;
+    _running.reset();
+    _slowTimer.stop();
+    _collection.cancel();
+    _setSlow(false);
+    _publish(std::make_shared<const SpecsState>(stoppedState()));
+}
+
+void TessaryController::setSlowAfter(std::chrono::milliseconds delay) {
+    _slowTimer.setInterval(delay);
+}
+
+void TessaryController::_setSlow(bool slow) {
+    if (slow == _slow)
+        return;
+    _slow = slow;
+    Q_EMIT slowChanged();
 }
 
 void TessaryController::_publish(std::shared_ptr<const SpecsState> state) {

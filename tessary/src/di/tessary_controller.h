@@ -4,9 +4,12 @@
 
 #include <QFuture>
 #include <QObject>
+#include <QTimer>
 
+#include <chrono>
 #include <functional>
 #include <memory>
+#include <string>
 
 class TessaryService;
 
@@ -15,25 +18,49 @@ class TessaryController : public QObject {
     Q_OBJECT
 
 public:
+    // How long a load runs before it counts as slow and may be cancelled.
+    static constexpr std::chrono::milliseconds slowAfter{15000};
+
     // `service` is read once at the start of every load.
     explicit TessaryController(std::function<const TessaryService&()> service,
                                QObject* parent = nullptr);
+    // A load still running is cancelled: its collector does not outlive the controller.
+    ~TessaryController() override;
 
     // Loading, with nothing loaded yet, until the first load ends.
     const SpecsState& state() const { return *_state; }
 
-    // Publishes loading, then ready with the inventory or failed with the failure's text. Never
-    // fails. While a load runs, a second call starts nothing and returns the running load: two
-    // collectors would share the same files.
+    // Whether the running load has taken longer than `slowAfter` (see setSlowAfter()).
+    bool isSlow() const { return _slow; }
+
+    // Publishes loading, then ready with the inventory or failed with the failure's text and
+    // cause. Never fails. While a load runs, a second call starts nothing and returns the running
+    // load: two collectors would share the same files.
     QFuture<void> load();
+
+    // Stops the running load and publishes failed, stopped by the user: the collector is ended
+    // (where it is a process, with everything it started) or, where it cannot be, its result is
+    // ignored. Does nothing when no load runs.
+    void cancel();
+
+    // For tests: when a load counts as slow.
+    void setSlowAfter(std::chrono::milliseconds delay);
 
 Q_SIGNALS:
     void stateChanged();
+    void slowChanged();
 
 private:
     void _publish(std::shared_ptr<const SpecsState> state);
+    void _setSlow(bool slow);
 
     std::function<const TessaryService&()> _service;
     std::shared_ptr<const SpecsState> _state;
     std::optional<QFuture<void>> _running;
+    // The running load's collection, to cancel it.
+    QFuture<std::string> _collection;
+    // Counts loads, so that the end of a cancelled one is told apart and ignored.
+    unsigned _loadNumber = 0;
+    QTimer _slowTimer;
+    bool _slow = false;
 };

@@ -64,15 +64,17 @@ Item {
             compare(snackbar.text, "Copied to the clipboard");
         }
 
-        function test_emptyInventoryShowsOnlyTheCopyButtonAndCopiesNothingButConfirms() {
-            show("{}");
-            verify(named("copyAllButton").visible);
-            compare(Items.cards(home).length, 0);
-            Clipboard.setText("before");
-            mouseClick(named("copyAllButton"));
-            compare(Clipboard.text(), "");
-            tryCompare(named("snackbar"), "visible", true);
-            compare(named("snackbar").text, "Copied to the clipboard");
+        // A collector whose every query failed wrote members without a value: no inventory, and
+        // no blank page that passes for one.
+        function test_inventoryWithoutARowIsAFailureThatSaysNothingWasFound() {
+            Collector.respondWith('{"os":{"caption":""},"disks":[],"volumes":[]}');
+            tryVerify(() => Results.phase !== Results.Loading, 10000);
+            Results.load();
+            tryCompare(Results, "phase", Results.Failed, 10000);
+            verify(!named("copyAllButton").visible);
+            verify(named("retryButton").visible);
+            compare(named("failureSummary").text, "No system information was found on this PC.");
+            compare(named("errorText").text, "the collector found nothing on this PC");
         }
 
         function test_languageChangeRelabelsEverythingAndTheNextCopyFollows() {

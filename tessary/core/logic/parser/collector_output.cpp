@@ -14,6 +14,7 @@ Tessary parseCollectorOutput(std::string_view text) {
     try {
         return parseSpecsJson(text);
     } catch (const SpecsSyntaxError& error) {
-        throw TessaryException(std::string("unreadable collector output: ") + error.what());
+        throw TessaryException(std::string("unreadable collector output: ") + error.what(),
+                               CollectionFailure::unreadableOutput);
     }
 }

@@ -5,10 +5,11 @@
 using namespace Qt::StringLiterals;
 
 SpecsState::SpecsState(SpecsPhase phase, std::optional<Tessary> inventory,
-                       std::optional<QString> error)
+                       std::optional<QString> error, CollectionFailure reason)
     : _phase(phase)
     , _inventory(std::move(inventory))
-    , _error(std::move(error)) {}
+    , _error(std::move(error))
+    , _reason(reason) {}
 
 const SpecsState& SpecsState::loading() {
     static const SpecsState state(SpecsPhase::loading, std::nullopt, std::nullopt);
@@ -19,6 +20,6 @@ SpecsState SpecsState::ready(Tessary inventory) {
     return {SpecsPhase::ready, std::move(inventory), std::nullopt};
 }
 
-SpecsState SpecsState::failed(QString error) {
-    return {SpecsPhase::failed, std::nullopt, std::move(error)};
+SpecsState SpecsState::failed(QString error, CollectionFailure reason) {
+    return {SpecsPhase::failed, std::nullopt, std::move(error), reason};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "logic/models/tessary.h"
+#include "logic/models/tessary_exception.h"
 
 #include <QString>
 
@@ -9,22 +10,26 @@
 enum class SpecsPhase { loading, ready, failed };
 
 // One published state of the inventory load. The factories keep the pairing of phase and payload:
-// a ready state always has an inventory, a failed one always an error text.
+// a ready state always has an inventory, a failed one always an error text and its cause.
 class SpecsState {
 public:
     // The state at creation and at the start of every load; one shared constant.
     static const SpecsState& loading();
     static SpecsState ready(Tessary inventory);
-    static SpecsState failed(QString error);
+    static SpecsState failed(QString error, CollectionFailure reason = CollectionFailure::other);
 
     SpecsPhase phase() const { return _phase; }
     const std::optional<Tessary>& inventory() const { return _inventory; }
     const std::optional<QString>& error() const { return _error; }
+    // Why the load failed; `other` unless it failed.
+    CollectionFailure reason() const { return _reason; }
 
 private:
-    SpecsState(SpecsPhase phase, std::optional<Tessary> inventory, std::optional<QString> error);
+    SpecsState(SpecsPhase phase, std::optional<Tessary> inventory, std::optional<QString> error,
+               CollectionFailure reason = CollectionFailure::other);
 
     SpecsPhase _phase;
     std::optional<Tessary> _inventory;
     std::optional<QString> _error;
+    CollectionFailure _reason;
 };

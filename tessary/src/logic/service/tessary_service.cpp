@@ -1,5 +1,6 @@
 #include "logic/service/tessary_service.h"
 
+#include "logic/models/tessary_exception.h"
 #include "logic/parser/collector_output.h"
 
 #include <QFile>
@@ -17,15 +18,31 @@ QFuture<std::string> TessaryService::collect() const {
     return _collector->collect();
 }
 
+namespace {
+
+Tessary checkedInventory(const std::string& text) {
+    Tessary inventory = parseCollectorOutput(text);
+    // Every query failed (a broken management service): an empty page would pass for success.
+    if (inventory.sections().empty())
+        throw TessaryException("the collector found nothing on this PC",
+                               CollectionFailure::nothingFound);
+    return inventory;
+}
+
+} // namespace
+
 QFuture<Tessary> TessaryService::load() const {
-    return collect().then(QtFuture::Launch::Sync,
-                          [](const std::string& text) { return parseCollectorOutput(text); });
+    return inventoryOf(collect());
+}
+
+QFuture<Tessary> TessaryService::inventoryOf(QFuture<std::string> collection) {
+    return collection.then(QtFuture::Launch::Sync, checkedInventory);
 }
 
 std::string readCollectorOutput(const QString& path) {
     const auto cannotRead = [&](const QString& reason) {
-        return std::runtime_error(
-            (u"could not read \""_s + path + u"\": "_s + reason).toStdString());
+        return TessaryException((u"could not read \""_s + path + u"\": "_s + reason).toStdString(),
+                                CollectionFailure::unreadableOutput);
     };
     // Asked before opening: opening a FIFO that has no writer would wait for ever.
     const QFileInfo info(path);

@@ -17,14 +17,18 @@ public:
     // The collector's output text, or its failure. Never blocks.
     QFuture<std::string> collect() const;
 
-    // collect(), then the parsed inventory.
+    // collect(), then the parsed inventory; an inventory without a single row is a failure.
     QFuture<Tessary> load() const;
+
+    // The parsed inventory of `collection`, which collect() returned: a caller that keeps the
+    // collection can cancel it.
+    static QFuture<Tessary> inventoryOf(QFuture<std::string> collection);
 
 private:
     std::shared_ptr<const Collector> _collector;
 };
 
-// Reads and decodes a collector output file (see decodeCollectorOutput()); throws
-// std::runtime_error when it cannot be read or is not a regular file (a FIFO would block the
+// Reads and decodes a collector output file (see decodeCollectorOutput()); throws a
+// TessaryException when it cannot be read or is not a regular file (a FIFO would block the
 // reader for good, a device never ends).
 std::string readCollectorOutput(const QString& path);

@@ -18,7 +18,11 @@ Item {
     // Puts the report on the clipboard in the language of this moment and confirms it in that same
     // language, even if the language changes while the message is on screen.
     function _copyAll() {
-        const confirmation = Results.copyReport();
+        _confirm(Results.copyReport());
+    }
+
+    // Shows a copy's confirmation, when something was copied.
+    function _confirm(confirmation: string) {
         if (confirmation.length > 0 && area.shell)
             area.shell.showMessage(confirmation, 4000);
     }
@@ -49,6 +53,8 @@ Item {
             _giveKeyboard(retryButton, reason);
         else if (Results.phase === Results.Ready)
             _giveKeyboard(list, reason);
+        else if (Results.slow)
+            _giveKeyboard(cancelButton, Qt.OtherFocusReason);
     }
 
     // The control may have the keyboard back already, kept while it was hidden: its reason is set
@@ -79,6 +85,9 @@ Item {
         function onStateChanged() {
             keyboardPlacement.start();
         }
+        function onSlowChanged() {
+            keyboardPlacement.start();
+        }
     }
     Timer {
         id: keyboardPlacement
@@ -94,7 +103,8 @@ Item {
         anchors.fill: parent
         visible: Results.phase === Results.Loading
         Accessible.role: Accessible.StatusBar
-        Accessible.name: Results.texts.loading
+        Accessible.name: Results.slow ? Results.texts.loading + " " + Results.texts.slowNotice
+                                      : Results.texts.loading
 
         Column {
             anchors.centerIn: parent
@@ -118,6 +128,26 @@ Item {
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
             }
+            // A load that takes long can be stopped; it never times out by itself.
+            Text {
+                objectName: "slowNotice"
+                Accessible.ignored: true
+                visible: Results.slow
+                width: parent.width
+                text: Results.texts.slowNotice
+                color: Frame.theme.onSurfaceVariant
+                font.pixelSize: 14
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+            }
+            MorvekTextButton {
+                id: cancelButton
+                objectName: "cancelButton"
+                visible: Results.slow
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: Results.texts.cancel
+                onClicked: Results.cancel()
+            }
         }
     }
 
@@ -127,9 +157,9 @@ Item {
         anchors.fill: parent
         visible: Results.phase === Results.Failed
         Accessible.role: Accessible.AlertMessage
-        Accessible.name: Results.error.length > 0
-                         ? Results.texts.failedTitle + ". " + Results.error
-                         : Results.texts.failedTitle
+        Accessible.name: Results.texts.failedTitle + "."
+                         + (Results.failureSummary.length > 0 ? " " + Results.failureSummary : "")
+                         + (Results.error.length > 0 ? " " + Results.error : "")
 
         ColumnLayout {
             anchors.centerIn: parent
@@ -154,6 +184,17 @@ Item {
                 Layout.fillWidth: true
             }
             Text {
+                objectName: "failureSummary"
+                Accessible.ignored: true
+                visible: text.length > 0
+                text: Results.failureSummary
+                color: Frame.theme.onSurface
+                font.pixelSize: 14
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                Layout.fillWidth: true
+            }
+            Text {
                 objectName: "errorText"
                 Accessible.ignored: true
                 visible: text.length > 0
@@ -164,17 +205,28 @@ Item {
                 wrapMode: Text.Wrap
                 Layout.fillWidth: true
             }
-            MorvekButton {
-                id: retryButton
-                objectName: "retryButton"
-                iconName: "refresh"
-                text: Results.texts.retry
-                Accessible.description: Results.error
+            RowLayout {
+                spacing: 8
                 Layout.alignment: Qt.AlignHCenter
                 Layout.topMargin: 4
-                onClicked: {
-                    area._retriedByKeyboard = retryButton.pressedByKeyboard;
-                    Results.load();
+
+                MorvekButton {
+                    id: retryButton
+                    objectName: "retryButton"
+                    iconName: "refresh"
+                    text: Results.texts.retry
+                    Accessible.description: Results.error
+                    onClicked: {
+                        area._retriedByKeyboard = retryButton.pressedByKeyboard;
+                        Results.load();
+                    }
+                }
+                // The technical text goes to the clipboard for a report or a search.
+                MorvekTextButton {
+                    objectName: "copyErrorButton"
+                    visible: Results.error.length > 0
+                    text: Results.texts.copyDetails
+                    onClicked: area._confirm(Results.copyError())
                 }
             }
         }

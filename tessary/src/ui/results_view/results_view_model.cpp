@@ -17,6 +17,12 @@ ResultsViewModel::ResultsViewModel(TessaryScope& scope, QObject* parent)
     , _sections(scope.tessaryProvider(), scope.appStringsProvider()) {
     connect(&scope.tessaryProvider(), &TessaryController::stateChanged, this,
             &ResultsViewModel::stateChanged);
+    connect(&scope.tessaryProvider(), &TessaryController::stateChanged, this,
+            &ResultsViewModel::failureSummaryChanged);
+    connect(&scope.appStringsProvider(), &AppStringsProvider::textsChanged, this,
+            &ResultsViewModel::failureSummaryChanged);
+    connect(&scope.tessaryProvider(), &TessaryController::slowChanged, this,
+            &ResultsViewModel::slowChanged);
 }
 
 ResultsViewModel* ResultsViewModel::create(QQmlEngine*, QJSEngine*) {
@@ -47,8 +53,47 @@ QString ResultsViewModel::error() const {
     return _scope.tessaryProvider().state().error().value_or(QString());
 }
 
+QString ResultsViewModel::failureSummary() const {
+    const AppStrings& strings = _scope.appStringsProvider().strings();
+    const SpecsState& state = _scope.tessaryProvider().state();
+    if (state.phase() != SpecsPhase::failed)
+        return {};
+    switch (state.reason()) {
+    case CollectionFailure::collectorMissing:
+        return toQString(strings.failedNoPowerShell);
+    case CollectionFailure::collectorWroteNothing:
+        return toQString(strings.failedNothingWritten);
+    case CollectionFailure::unreadableOutput:
+        return toQString(strings.failedUnreadable);
+    case CollectionFailure::nothingFound:
+        return toQString(strings.failedNothingFound);
+    case CollectionFailure::stopped:
+        return toQString(strings.failedStopped);
+    case CollectionFailure::other:
+        break;
+    }
+    return {};
+}
+
+bool ResultsViewModel::slow() const {
+    return _scope.tessaryProvider().isSlow();
+}
+
 void ResultsViewModel::load() {
     _scope.tessaryProvider().load();
+}
+
+void ResultsViewModel::cancel() {
+    _scope.tessaryProvider().cancel();
+}
+
+QString ResultsViewModel::copyError() {
+    const AppStrings& strings = _scope.appStringsProvider().strings();
+    const std::optional<QString> error = _scope.tessaryProvider().state().error();
+    if (!error)
+        return {};
+    QGuiApplication::clipboard()->setText(*error);
+    return toQString(strings.copied);
 }
 
 QString ResultsViewModel::copyReport() {

@@ -22,6 +22,11 @@ class ResultsViewModel : public QObject {
     Q_PROPERTY(Phase phase READ phase NOTIFY stateChanged FINAL)
     // The failure's text as the controller stored it; empty unless the load failed with one.
     Q_PROPERTY(QString error READ error NOTIFY stateChanged FINAL)
+    // A short sentence in the interface language on why the load failed, where the cause is one
+    // the program can tell; empty otherwise.
+    Q_PROPERTY(QString failureSummary READ failureSummary NOTIFY failureSummaryChanged FINAL)
+    // Whether the running load has taken long enough to offer Cancel.
+    Q_PROPERTY(bool slow READ slow NOTIFY slowChanged FINAL)
     Q_PROPERTY(AppStringsProvider* texts READ texts CONSTANT FINAL)
     Q_PROPERTY(SectionListModel* sections READ sections CONSTANT FINAL)
 
@@ -37,11 +42,20 @@ public:
 
     Phase phase() const;
     QString error() const;
+    QString failureSummary() const;
+    bool slow() const;
     AppStringsProvider* texts() const;
     SectionListModel* sections() { return &_sections; }
 
     // Starts a load and does not wait for it; a load already running is not started twice.
     Q_INVOKABLE void load();
+
+    // Stops the running load, which then ends as failed (stopped).
+    Q_INVOKABLE void cancel();
+
+    // Puts the failure's technical text on the clipboard and returns the confirmation in the
+    // language in force; without a failure nothing is copied and the result is empty.
+    Q_INVOKABLE QString copyError();
 
     // Puts the plain-text report on the clipboard, in the language in force now, and returns the
     // confirmation in that same language, so that a change of language afterwards does not alter
@@ -50,6 +64,8 @@ public:
 
 Q_SIGNALS:
     void stateChanged();
+    void failureSummaryChanged();
+    void slowChanged();
 
 private:
     TessaryScope& _scope;
