@@ -68,7 +68,7 @@ private:
 TEST_F(TessaryControllerTest, StartsLoadingWithoutRunningTheCollector) {
     useCollector(oneRow);
     const SpecsState& state = controller().state();
-    EXPECT_EQ(state.phase(), SpecsPhase::loading);
+    EXPECT_EQ(state.phase(), SpecsPhase::Loading);
     EXPECT_FALSE(state.inventory());
     EXPECT_FALSE(state.error());
     EXPECT_EQ(&state, &SpecsState::loading());
@@ -77,7 +77,7 @@ TEST_F(TessaryControllerTest, StartsLoadingWithoutRunningTheCollector) {
 
 TEST_F(TessaryControllerTest, EndsReadyWithTheInventory) {
     useCollector(R"(printf '{"os":{"caption":"Fake OS"}}' > "$1")");
-    EXPECT_EQ(phasesOfLoad(), std::vector{SpecsPhase::ready});
+    EXPECT_EQ(phasesOfLoad(), std::vector{SpecsPhase::Ready});
     const SpecsState& state = controller().state();
     ASSERT_TRUE(state.inventory());
     EXPECT_EQ(state.inventory()->sections().at(0).rows.at(0).value, "Fake OS");
@@ -86,7 +86,7 @@ TEST_F(TessaryControllerTest, EndsReadyWithTheInventory) {
 
 TEST_F(TessaryControllerTest, EndsFailedWithTheFailuresOwnTextAndCause) {
     useCollector("exit 4");
-    EXPECT_EQ(phasesOfLoad(), std::vector{SpecsPhase::failed});
+    EXPECT_EQ(phasesOfLoad(), std::vector{SpecsPhase::Failed});
     EXPECT_EQ(controller().state().error(), u"the collector exited with 4 and wrote nothing"_s);
     EXPECT_EQ(controller().state().reason(), CollectionFailure::collectorWroteNothing);
     EXPECT_FALSE(controller().state().inventory());
@@ -110,7 +110,7 @@ TEST_F(TessaryControllerTest, EndsFailedWithTheFailuresOwnTextAndCause) {
         useCollector(c.collector);
         awaitFuture(controller().load(), 30s);
         const SpecsState& state = controller().state();
-        EXPECT_EQ(state.phase(), SpecsPhase::failed) << c.collector;
+        EXPECT_EQ(state.phase(), SpecsPhase::Failed) << c.collector;
         EXPECT_TRUE(state.error().value_or(QString()).startsWith(c.error)) << c.collector;
         EXPECT_EQ(state.reason(), c.reason) << c.collector;
     }
@@ -131,7 +131,7 @@ TEST_F(TessaryControllerTest, CancelAfterTheLoadTurnedSlowEndsItsCollectorAndFai
     QSignalSpy states(&controller(), &TessaryController::stateChanged);
     controller().cancel();
     EXPECT_EQ(states.count(), 1);
-    EXPECT_EQ(controller().state().phase(), SpecsPhase::failed);
+    EXPECT_EQ(controller().state().phase(), SpecsPhase::Failed);
     EXPECT_EQ(controller().state().reason(), CollectionFailure::stopped);
     EXPECT_FALSE(controller().isSlow());
     // The whole tree ends and the run's folder goes.
@@ -143,7 +143,7 @@ TEST_F(TessaryControllerTest, CancelAfterTheLoadTurnedSlowEndsItsCollectorAndFai
 
     // Try again starts afresh.
     useCollector(oneRow);
-    EXPECT_EQ(phasesOfLoad(), (std::vector{SpecsPhase::loading, SpecsPhase::ready}));
+    EXPECT_EQ(phasesOfLoad(), (std::vector{SpecsPhase::Loading, SpecsPhase::Ready}));
 }
 
 // A collector that cannot be stopped (the Linux one reads files on a thread): its load is
@@ -162,7 +162,7 @@ TEST(TessaryControllerCancel, AbandonsALoadItCannotStopAndIgnoresItsResult) {
     const TessaryService service(collector);
     TessaryController controller([&]() -> const TessaryService& { return service; });
     controller.cancel(); // nothing runs: nothing happens
-    EXPECT_EQ(controller.state().phase(), SpecsPhase::loading);
+    EXPECT_EQ(controller.state().phase(), SpecsPhase::Loading);
 
     controller.load();
     controller.cancel();
@@ -178,16 +178,16 @@ TEST(TessaryControllerCancel, AbandonsALoadItCannotStopAndIgnoresItsResult) {
 TEST_F(TessaryControllerTest, RetriesThroughLoadingAndDropsTheShownInventory) {
     useCollector("exit 1");
     awaitFuture(controller().load(), 30s);
-    ASSERT_EQ(controller().state().phase(), SpecsPhase::failed);
+    ASSERT_EQ(controller().state().phase(), SpecsPhase::Failed);
 
     useCollector(oneRow);
-    EXPECT_EQ(phasesOfLoad(), (std::vector{SpecsPhase::loading, SpecsPhase::ready}));
+    EXPECT_EQ(phasesOfLoad(), (std::vector{SpecsPhase::Loading, SpecsPhase::Ready}));
 
     const QFuture<void> reload = controller().load();
-    EXPECT_EQ(controller().state().phase(), SpecsPhase::loading);
+    EXPECT_EQ(controller().state().phase(), SpecsPhase::Loading);
     EXPECT_FALSE(controller().state().inventory());
     awaitFuture(reload, 30s);
-    EXPECT_EQ(controller().state().phase(), SpecsPhase::ready);
+    EXPECT_EQ(controller().state().phase(), SpecsPhase::Ready);
 }
 
 TEST_F(TessaryControllerTest, RetriesAfterAFailureBeforeTheCollectorRan) {
@@ -195,12 +195,12 @@ TEST_F(TessaryControllerTest, RetriesAfterAFailureBeforeTheCollectorRan) {
     // Without its folder the service fails before it starts anything.
     const QString away = folder.path() + u".away"_s;
     ASSERT_TRUE(QDir().rename(folder.path(), away));
-    EXPECT_EQ(phasesOfLoad(), std::vector{SpecsPhase::failed});
+    EXPECT_EQ(phasesOfLoad(), std::vector{SpecsPhase::Failed});
     EXPECT_TRUE(controller().state().error()->startsWith(u"could not write"_s));
 
     ASSERT_TRUE(QDir().rename(away, folder.path()));
     EXPECT_EQ(collectorRuns(), 0);
-    EXPECT_EQ(phasesOfLoad(), (std::vector{SpecsPhase::loading, SpecsPhase::ready}));
+    EXPECT_EQ(phasesOfLoad(), (std::vector{SpecsPhase::Loading, SpecsPhase::Ready}));
     EXPECT_EQ(collectorRuns(), 1);
 }
 
@@ -211,7 +211,7 @@ TEST_F(TessaryControllerTest, IgnoresASecondLoadWhileOneRuns) {
     awaitFuture(first, 30s);
     awaitFuture(second, 30s);
     EXPECT_EQ(collectorRuns(), 1);
-    EXPECT_EQ(controller().state().phase(), SpecsPhase::ready);
+    EXPECT_EQ(controller().state().phase(), SpecsPhase::Ready);
 }
 
 TEST_F(TessaryControllerTest, TurnsAServiceThatCannotBeReadIntoAFailure) {

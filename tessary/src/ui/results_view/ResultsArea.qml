@@ -49,9 +49,9 @@ Item {
         if (!_keyboardIsFree())
             return;
         const reason = _retriedByKeyboard ? Qt.TabFocusReason : Qt.OtherFocusReason;
-        if (Results.phase === Results.Failed)
+        if (Results.phase === SpecsPhase.Failed)
             _giveKeyboard(retryButton, reason);
-        else if (Results.phase === Results.Ready)
+        else if (Results.phase === SpecsPhase.Ready)
             _giveKeyboard(list, reason);
         else if (Results.slow)
             _giveKeyboard(cancelButton, Qt.OtherFocusReason);
@@ -67,7 +67,7 @@ Item {
     // One look at the phase, no watching: a load still to come is queued to run after this
     // build, never inside it; an area set up again over a finished load starts nothing.
     Component.onCompleted: {
-        if (Results.phase === Results.Loading)
+        if (Results.phase === SpecsPhase.Loading)
             firstLoad.start();
         else
             _placeKeyboard();
@@ -101,7 +101,7 @@ Item {
     Item {
         objectName: "loadingView"
         anchors.fill: parent
-        visible: Results.phase === Results.Loading
+        visible: Results.phase === SpecsPhase.Loading
         Accessible.role: Accessible.StatusBar
         Accessible.name: Results.slow ? Results.texts.loading + " " + Results.texts.slowNotice
                                       : Results.texts.loading
@@ -155,7 +155,7 @@ Item {
         id: failedView
         objectName: "failedView"
         anchors.fill: parent
-        visible: Results.phase === Results.Failed
+        visible: Results.phase === SpecsPhase.Failed
         Accessible.role: Accessible.AlertMessage
         Accessible.name: Results.texts.failedTitle + "."
                          + (Results.failureSummary.length > 0 ? " " + Results.failureSummary : "")
@@ -236,7 +236,7 @@ Item {
         id: list
         objectName: "resultsList"
         anchors.fill: parent
-        visible: Results.phase === Results.Ready
+        visible: Results.phase === SpecsPhase.Ready
         contentHeight: column.implicitHeight + 2 * area.padding
         Accessible.role: Accessible.List
         Accessible.name: Frame.title

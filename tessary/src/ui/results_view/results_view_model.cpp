@@ -32,17 +32,8 @@ ResultsViewModel* ResultsViewModel::create(QQmlEngine*, QJSEngine*) {
     return new ResultsViewModel(*scope);
 }
 
-ResultsViewModel::Phase ResultsViewModel::phase() const {
-    switch (_scope.tessaryProvider().state().phase()) {
-    case SpecsPhase::loading:
-        return Phase::Loading;
-    case SpecsPhase::ready:
-        return Phase::Ready;
-    case SpecsPhase::failed:
-        return Phase::Failed;
-    }
-    Q_UNREACHABLE();
-    return Phase::Loading;
+SpecsPhase ResultsViewModel::phase() const {
+    return _scope.tessaryProvider().state().phase();
 }
 
 AppStringsProvider* ResultsViewModel::texts() const {
@@ -56,7 +47,7 @@ QString ResultsViewModel::error() const {
 QString ResultsViewModel::failureSummary() const {
     const AppStrings& strings = _scope.appStringsProvider().strings();
     const SpecsState& state = _scope.tessaryProvider().state();
-    if (state.phase() != SpecsPhase::failed)
+    if (state.phase() != SpecsPhase::Failed)
         return {};
     switch (state.reason()) {
     case CollectionFailure::collectorMissing:
