@@ -2,6 +2,7 @@
 #include "qt_printers.h"
 #include "services/settings/json_settings_service.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -152,13 +153,7 @@ TEST(JsonSettingsService, KeepsUnknownMembersAndValuesOfOtherTypesInPlace) {
     ASSERT_NO_THROW(awaitWrite(store.setString(u"locale"_s, u"en"_s)));
     EXPECT_EQ(readFile(folder.file()), R"({
   "themeMode": 1,
-  "window": {
-    "size": [
-      1100,
-      760.5
-    ],
-    "max": true
-  },
+  "window": {"size":[1100,760.5],"max":true},
   "note": null,
   "big": 18446744073709551615,
   "locale": "en"
@@ -172,11 +167,14 @@ TEST(JsonSettingsService, KeepsUnknownMembersAndValuesOfOtherTypesInPlace) {
     EXPECT_EQ(store.getString(u"themeMode"_s), u"dark"_s);
 }
 
-TEST(JsonSettingsService, KeepsMembersThatAreValidJsonBeyondWhatTheReaderHolds) {
+TEST(JsonSettingsService, WritesBackEveryMemberItDoesNotSetByteForByte) {
     SettingsFolder folder;
-    // A number too large for a double and lone surrogate escapes, in values and in a name.
-    writeFile(folder.file(), R"({"themeMode": "dark", "huge": 1e400, "lone": "\ud800",)"
-                             R"( "\udc00": [1e999, {"a": -0.0e-9999}], "locale": "fr"})");
+    // Numbers a double would round, flush to zero or lose the sign of, numbers too large for one,
+    // lone surrogate escapes (in values and in a name), and a layout of the file's own.
+    writeFile(folder.file(),
+              R"({"themeMode": "dark", "huge": 1e400, "lone": "\ud800", "long": )"
+              R"(123456789012345678901234567890, "tiny": 4.9e-400, "negativeZero": -0,)"
+              "\n\t\"\\udc00\" :\t[1e999, {\"a\": -0.0e-9999},\n      0.10],\"locale\": \"fr\"}");
 
     JsonSettingsService store(folder.path());
     EXPECT_EQ(store.getString(u"themeMode"_s), u"dark"_s);
@@ -188,7 +186,11 @@ TEST(JsonSettingsService, KeepsMembersThatAreValidJsonBeyondWhatTheReaderHolds) 
   "themeMode": "dark",
   "huge": 1e400,
   "lone": "\ud800",
-  "\udc00": [1e999, {"a": -0.0e-9999}],
+  "long": 123456789012345678901234567890,
+  "tiny": 4.9e-400,
+  "negativeZero": -0,
+  "\udc00": [1e999, {"a": -0.0e-9999},
+      0.10],
   "locale": "de"
 })");
     EXPECT_EQ(JsonSettingsService(folder.path()).getString(u"locale"_s), u"de"_s);
