@@ -38,6 +38,12 @@ void write(std::FILE* stream, std::string_view text) {
     std::fwrite(text.data(), 1, text.size(), stream);
 }
 
+// One line on standard error, named after the command. What the user typed or what a file held
+// may be part of it: it goes out as UTF-8 with its control characters shown, as in the report.
+void complain(std::string_view problem) {
+    write(stderr, std::string(programName) + ": " + visibleText(decodeUtf8Lenient(problem)) + '\n');
+}
+
 // Writes `text` to standard output and flushes it. A write that fails, now or at the flush (a
 // full disk, a closed or broken pipe), is the command's failure: it is reported in one line and
 // the status is 1, never success.
@@ -50,14 +56,14 @@ int print(std::string_view text) {
         error = errno;
     else if (!std::ferror(stdout))
         return success;
-    const std::string reason = std::generic_category().message(error != 0 ? error : EIO);
-    write(stderr, std::string(programName) + ": cannot write the report: " + reason + '\n');
+    complain("cannot write the report: " +
+             std::generic_category().message(error != 0 ? error : EIO));
     return failed;
 }
 
 int usage(std::string_view problem) {
-    write(stderr, std::string(programName) + ": " + std::string(problem) +
-                      "\nTry --help for the options.\n");
+    complain(problem);
+    write(stderr, "Try --help for the options.\n");
     return usageError;
 }
 
@@ -114,8 +120,7 @@ int runReportCommand(const std::vector<std::string>& arguments) {
             Report::plainTextReport(inventory, appStringsFor(reportLanguage(options.locale))) +
             '\n');
     } catch (const std::exception& error) {
-        // A path in the message may hold any bytes; the message goes out as UTF-8.
-        write(stderr, decodeUtf8Lenient(error.what()) + '\n');
+        complain(error.what());
         return failed;
     }
 }
