@@ -13,6 +13,8 @@
 #include <QSGRendererInterface>
 #include <QWindow>
 
+#include <cstdlib>
+
 namespace {
 
 // The project in the data folder beside the executable, wherever the program is started from.
@@ -41,6 +43,17 @@ void chooseRenderer() {
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
 }
 
+// The base-directory rules call a relative path in these variables invalid, to be ignored. Qt
+// would take it relative to the working folder and make folders there ("-rel", "a/b").
+void ignoreRelativeBaseDirectories() {
+    for (const char* name : {"XDG_RUNTIME_DIR", "XDG_CONFIG_HOME", "XDG_CACHE_HOME",
+                             "XDG_DATA_HOME", "XDG_STATE_HOME"}) {
+        const char* value = std::getenv(name);
+        if (value && value[0] != '/')
+            ::unsetenv(name);
+    }
+}
+
 void registerPlugins(engine::Engine* engine) {
     screenRetrieverRegister(engine::registrarFor(engine, "screen_retriever"));
     windowManagerRegister(engine::registrarFor(engine, "window_manager"));
@@ -49,6 +62,7 @@ void registerPlugins(engine::Engine* engine) {
 } // namespace
 
 int main(int argc, char** argv) {
+    ignoreRelativeBaseDirectories();
     QGuiApplication app(argc, argv);
     chooseRenderer();
     QGuiApplication::setApplicationName(QStringLiteral("tessary"));
