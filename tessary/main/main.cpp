@@ -26,7 +26,7 @@ void reportFirstReadyFrame(TessaryController& controller, QQuickWindow* window) 
     if (!startup().isInfoEnabled())
         return;
     QObject::connect(&controller, &TessaryController::stateChanged, window, [&controller, window] {
-        if (controller.state().phase() != SpecsPhase::ready)
+        if (controller.state().phase() != SpecsPhase::Ready)
             return;
         QObject::connect(
             window, &QQuickWindow::frameSwapped, window,
@@ -47,10 +47,10 @@ void reportLoadOutcomes(TessaryController& controller) {
         return;
     QObject::connect(&controller, &TessaryController::stateChanged, &controller, [&controller] {
         const SpecsState& state = controller.state();
-        if (state.phase() == SpecsPhase::ready)
+        if (state.phase() == SpecsPhase::Ready)
             qCInfo(loadOutcome, "ready: %lld sections",
                    static_cast<long long>(state.inventory()->sections().size()));
-        else if (state.phase() == SpecsPhase::failed)
+        else if (state.phase() == SpecsPhase::Failed)
             qCInfo(loadOutcome, "failed: %s", qUtf8Printable(state.error().value_or(QString())));
     });
 }

@@ -196,7 +196,7 @@ struct HostileCase {
     // Standard error must begin with this; the command's must be empty when it is empty.
     QString message;
     std::chrono::milliseconds bound; // from the start (command) or the close request (window)
-    QStringList dataLeft;            // what the settings folder holds afterwards
+    QStringList dataLeft;            // what the data folder holds afterwards
 };
 
 struct Outcome {
@@ -268,7 +268,8 @@ TEST(HostileSurroundings, NothingHangsNothingIsLeftAndEveryMessageIsClean) {
     if (!withoutPrivateMounts.empty())
         GTEST_SKIP() << "the kernel refuses what this test needs here: " << withoutPrivateMounts;
     const QList<std::pair<QString, QString>> none;
-    const QStringList settingsOnly{u"tessary"_s};
+    // The program's own folder in the data folder (settings, the history of loads); nothing else.
+    const QStringList ownFolder{u"tessary"_s};
     const HostileCase cases[] = {
         {"command, a silent file system mounted from a device path",
          Program::command,
@@ -278,7 +279,7 @@ TEST(HostileSurroundings, NothingHangsNothingIsLeftAndEveryMessageIsClean) {
          0,
          {},
          5s,
-         {}},
+         ownFolder},
         {"command, a processor name of 10 MiB",
          Program::command,
          Surrounding::hugeProcessorName,
@@ -287,7 +288,7 @@ TEST(HostileSurroundings, NothingHangsNothingIsLeftAndEveryMessageIsClean) {
          0,
          {},
          10s,
-         {}},
+         ownFolder},
         {"command, relative runtime folder",
          Program::command,
          Surrounding::none,
@@ -296,7 +297,7 @@ TEST(HostileSurroundings, NothingHangsNothingIsLeftAndEveryMessageIsClean) {
          0,
          {},
          5s,
-         {}},
+         ownFolder},
         {"command, escape sequence in the input's path",
          Program::command,
          Surrounding::none,
@@ -323,7 +324,7 @@ TEST(HostileSurroundings, NothingHangsNothingIsLeftAndEveryMessageIsClean) {
          0,
          {},
          3s,
-         settingsOnly},
+         ownFolder},
         {"window, a processor name of 10 MiB",
          Program::window,
          Surrounding::hugeProcessorName,
@@ -332,7 +333,7 @@ TEST(HostileSurroundings, NothingHangsNothingIsLeftAndEveryMessageIsClean) {
          0,
          {},
          3s,
-         settingsOnly},
+         ownFolder},
         {"window, relative runtime folder like an option",
          Program::window,
          Surrounding::none,
@@ -341,7 +342,7 @@ TEST(HostileSurroundings, NothingHangsNothingIsLeftAndEveryMessageIsClean) {
          0,
          {},
          3s,
-         settingsOnly},
+         ownFolder},
         {"window, relative runtime folder",
          Program::window,
          Surrounding::none,
@@ -350,7 +351,7 @@ TEST(HostileSurroundings, NothingHangsNothingIsLeftAndEveryMessageIsClean) {
          0,
          {},
          3s,
-         settingsOnly},
+         ownFolder},
     };
 
     QTemporaryDir work;

@@ -29,4 +29,18 @@ const AppStrings AppStringsEs{
     .labelBoard = "Modelo de la placa base",
     .labelBiosVersion = "Versión de la BIOS",
     .labelBiosDate = "Fecha de la BIOS",
+    // Saved reports, changes and dates
+    .reportComputer = "Equipo",
+    .reportSaved = "Guardado",
+    .changesSince = "Cambios desde el {date}",
+    .noChangesSince = "Sin cambios desde el {date}",
+    .differencesTitle = "Diferencias del segundo archivo respecto al primero",
+    .noDifferences = "No hay diferencias entre los dos archivos",
+    .changeWas = "(antes: {value})",
+    .changeAdded = "(añadido)",
+    .changeRemoved = "(eliminado)",
+    .datePattern = "{day} de {month} de {year}",
+    .dateTimePattern = "{date}, {hour}:{minute}",
+    .monthNames = {"enero", "febrero", "marzo", "abril", "mayo", "junio", "julio", "agosto",
+                   "septiembre", "octubre", "noviembre", "diciembre"},
 };

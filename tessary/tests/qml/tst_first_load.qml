@@ -36,7 +36,7 @@ Item {
             const home = createTemporaryObject(homeComponent, root);
 
             // Set up, not yet loading: the load waits for the end of this turn.
-            compare(Results.phase, Results.Loading);
+            compare(Results.phase, SpecsPhase.Loading);
             verify(!Collector.loadStarted());
             verify(Items.find(home, "loadingView").visible);
             compare(Items.find(home, "loadingText").text, "Reading the system information…");
@@ -44,7 +44,7 @@ Item {
             tryVerify(() => Collector.runs() === 1);
             verify(Items.find(home, "loadingView").visible);
             Collector.release();
-            tryCompare(Results, "phase", Results.Ready, 10000);
+            tryCompare(Results, "phase", SpecsPhase.Ready, 10000);
             verify(!Items.find(home, "loadingView").visible);
             compare(Items.find(home, "copyAllButton").text, "Copy all");
 
@@ -66,7 +66,7 @@ Item {
             verify(Items.find(area, "resultsList").visible);
             wait(0);
             wait(0);
-            compare(Results.phase, Results.Ready);
+            compare(Results.phase, SpecsPhase.Ready);
             compare(Collector.runs(), 1);
         }
     }

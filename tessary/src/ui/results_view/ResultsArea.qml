@@ -45,9 +45,9 @@ Item {
         if (!_keyboardIsFree())
             return;
         const reason = _retriedByKeyboard ? Qt.TabFocusReason : Qt.OtherFocusReason;
-        if (Results.phase === Results.Failed)
+        if (Results.phase === SpecsPhase.Failed)
             _giveKeyboard(retryButton, reason);
-        else if (Results.phase === Results.Ready)
+        else if (Results.phase === SpecsPhase.Ready)
             _giveKeyboard(list, reason);
     }
 
@@ -61,7 +61,7 @@ Item {
     // One look at the phase, no watching: a load still to come is queued to run after this
     // build, never inside it; an area set up again over a finished load starts nothing.
     Component.onCompleted: {
-        if (Results.phase === Results.Loading)
+        if (Results.phase === SpecsPhase.Loading)
             firstLoad.start();
         else
             _placeKeyboard();
@@ -92,7 +92,7 @@ Item {
     Item {
         objectName: "loadingView"
         anchors.fill: parent
-        visible: Results.phase === Results.Loading
+        visible: Results.phase === SpecsPhase.Loading
         Accessible.role: Accessible.StatusBar
         Accessible.name: Results.texts.loading
 
@@ -125,7 +125,7 @@ Item {
         id: failedView
         objectName: "failedView"
         anchors.fill: parent
-        visible: Results.phase === Results.Failed
+        visible: Results.phase === SpecsPhase.Failed
         Accessible.role: Accessible.AlertMessage
         Accessible.name: Results.error.length > 0
                          ? Results.texts.failedTitle + ". " + Results.error
@@ -184,7 +184,7 @@ Item {
         id: list
         objectName: "resultsList"
         anchors.fill: parent
-        visible: Results.phase === Results.Ready
+        visible: Results.phase === SpecsPhase.Ready
         contentHeight: column.implicitHeight + 2 * area.padding
         Accessible.role: Accessible.List
         Accessible.name: Frame.title

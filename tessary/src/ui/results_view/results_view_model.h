@@ -1,6 +1,7 @@
 #pragma once
 
 #include "l10n/app_strings_provider.h"
+#include "logic/models/load_state.h"
 #include "ui/results_view/section_list_model.h"
 
 #include <QObject>
@@ -19,23 +20,19 @@ class ResultsViewModel : public QObject {
     QML_NAMED_ELEMENT(Results)
     QML_SINGLETON
 
-    Q_PROPERTY(Phase phase READ phase NOTIFY stateChanged FINAL)
+    Q_PROPERTY(SpecsLoad::SpecsPhase phase READ phase NOTIFY stateChanged FINAL)
     // The failure's text as the controller stored it; empty unless the load failed with one.
     Q_PROPERTY(QString error READ error NOTIFY stateChanged FINAL)
     Q_PROPERTY(AppStringsProvider* texts READ texts CONSTANT FINAL)
     Q_PROPERTY(SectionListModel* sections READ sections CONSTANT FINAL)
 
 public:
-    // The phase of the load, as the views see it.
-    enum class Phase { Loading, Ready, Failed };
-    Q_ENUM(Phase)
-
     explicit ResultsViewModel(TessaryScope& scope, QObject* parent = nullptr);
 
     // The instance of the scope the start-up installed as root.
     static ResultsViewModel* create(QQmlEngine* engine, QJSEngine*);
 
-    Phase phase() const;
+    SpecsPhase phase() const;
     QString error() const;
     AppStringsProvider* texts() const;
     SectionListModel* sections() { return &_sections; }
