@@ -1,6 +1,8 @@
-// What remembering a load costs: comparing it with the previous state of the machine, and the
-// whole record (the history file read, compared, written durably and renamed), on each recorded
-// machine and the Windows fixture. Both together should add under 1 ms to a load.
+// What remembering a load costs, on each recorded machine and the Windows fixture: comparing it
+// with the previous state of the machine; the whole record of a load that finds the machine as
+// it was that day (the history file read and compared, nothing written), which should add under
+// 1 ms to a load; and of a load that finds a change (also written durably and renamed), whose
+// time is mostly the disk's flush.
 
 #include "logic/changes/inventory_changes.h"
 #include "logic/collectors/linux_inventory.h"
@@ -51,8 +53,9 @@ void BM_Compare(benchmark::State& state) {
     state.SetLabel(machine.name);
 }
 
-// A full history of this machine, then loads that alternate between its two states.
-void BM_RecordLoad(benchmark::State& state) {
+// A full history of this machine, then loads that alternate between its two states: each one is
+// a change, written durably.
+void BM_RecordChange(benchmark::State& state) {
     const Machine& machine = machines[std::size_t(state.range(0))];
     const std::string folder = (scratch / machine.name).string();
     const Tessary states[] = {parseSpecsJson(machine.before), parseSpecsJson(machine.after)};
@@ -69,12 +72,31 @@ void BM_RecordLoad(benchmark::State& state) {
     state.SetLabel(machine.name);
 }
 
+// The machine as it was on the same day: the usual load, read and compared, with nothing to
+// write.
+void BM_RecordSameDay(benchmark::State& state) {
+    const Machine& machine = machines[std::size_t(state.range(0))];
+    const std::string folder = (scratch / (machine.name + "-same")).string();
+    const Tessary inventory = parseSpecsJson(machine.after);
+    recordLoadInFolder(folder, machine.before, parseSpecsJson(machine.before), 0, "0.1.0");
+    recordLoadInFolder(folder, machine.after, inventory, 1, "0.1.0");
+    for (auto _ : state) {
+        const LoadComparison comparison =
+            recordLoadInFolder(folder, machine.after, inventory, 2, "0.1.0");
+        benchmark::DoNotOptimize(comparison.earlier);
+    }
+    state.SetLabel(machine.name);
+}
+
 void registerBenchmarks() {
     for (std::size_t i = 0; i < machines.size(); ++i) {
         benchmark::RegisterBenchmark("BM_Compare", BM_Compare)
             ->Arg(std::int64_t(i))
             ->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark("BM_RecordLoad", BM_RecordLoad)
+        benchmark::RegisterBenchmark("BM_RecordSameDay", BM_RecordSameDay)
+            ->Arg(std::int64_t(i))
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark("BM_RecordChange", BM_RecordChange)
             ->Arg(std::int64_t(i))
             ->Unit(benchmark::kMicrosecond);
     }

@@ -59,7 +59,9 @@ TEST(AppStrings, EveryLanguageKeepsThePlacesOfItsPatterns) {
         } patterns[] = {
             {s.changesSince, {"{date}"}},
             {s.noChangesSince, {"{date}"}},
-            {s.changeWas, {"{value}"}},
+            {s.changeWas, {"{row}", "{value}"}},
+            {s.changeAdded, {"{row}"}},
+            {s.changeRemoved, {"{row}"}},
             {s.datePattern, {"{day}", "{month}", "{year}"}},
             {s.dateTimePattern, {"{date}", "{hour}", "{minute}"}},
         };
@@ -67,8 +69,8 @@ TEST(AppStrings, EveryLanguageKeepsThePlacesOfItsPatterns) {
             for (const std::string_view place : pattern.places)
                 EXPECT_NE(pattern.text.find(place), std::string_view::npos)
                     << localeCode(locale) << ": " << pattern.text;
-        for (const std::string_view text : {s.reportComputer, s.reportSaved, s.differencesTitle,
-                                            s.noDifferences, s.changeAdded, s.changeRemoved})
+        for (const std::string_view text :
+             {s.reportComputer, s.reportSaved, s.differencesTitle, s.noDifferences})
             EXPECT_FALSE(text.empty() || text.find('{') != std::string_view::npos)
                 << localeCode(locale);
         const std::set<std::string_view> months(s.monthNames.begin(), s.monthNames.end());

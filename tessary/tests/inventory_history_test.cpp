@@ -53,38 +53,47 @@ TEST(InventoryHistory, KeepsTheLastDistinctStatesAndComparesWithTheLatestThatDif
     EXPECT_FALSE(first.earlier);
     EXPECT_EQ(first.unchangedSince, 100);
 
-    // Only the free space moved: the same state, seen again, with the newest text.
+    // Only the free space moved: the same state. Seen again the same day it changes nothing; a
+    // day later it is the state's latest look, with the newest text.
     const std::string fuller = desktopWithDisks(1, 5);
-    const LoadComparison again = load(history, fuller, 200);
+    const LoadComparison sameDay = load(history, fuller, 100 + 60);
+    EXPECT_FALSE(sameDay.historyChanged);
+    EXPECT_EQ(history.entries[0].lastSeen, 100);
+    const std::int64_t nextDay = 100 + 86400;
+    const LoadComparison again = load(history, fuller, nextDay);
+    EXPECT_TRUE(again.historyChanged);
     EXPECT_FALSE(again.firstLoad);
     EXPECT_FALSE(again.earlier);
     EXPECT_EQ(again.unchangedSince, 100);
     ASSERT_EQ(history.entries.size(), 1u);
-    EXPECT_EQ(history.entries[0].lastSeen, 200);
+    EXPECT_EQ(history.entries[0].lastSeen, nextDay);
     EXPECT_EQ(history.entries[0].collectorText, fuller);
 
-    // A disk added: compared with the state last seen at 200, and still on the next load.
-    for (const std::int64_t now : {300, 400}) {
-        const LoadComparison added = load(history, desktopWithDisks(2), now);
-        ASSERT_TRUE(added.earlier);
-        EXPECT_EQ(added.earlier->lastSeen, 200);
-        ASSERT_EQ(added.earlier->changes.size(), 1u);
-        EXPECT_EQ(added.earlier->changes[0].kind, ChangeKind::added);
-        EXPECT_EQ(added.unchangedSince, 300);
+    // A disk added: compared with the state last seen the day before, and still on the next load.
+    const std::int64_t added = nextDay + 100;
+    for (const std::int64_t now : {added, added + 86400}) {
+        const LoadComparison withDisk = load(history, desktopWithDisks(2), now);
+        ASSERT_TRUE(withDisk.earlier);
+        EXPECT_EQ(withDisk.earlier->lastSeen, nextDay);
+        ASSERT_EQ(withDisk.earlier->changes.size(), 1u);
+        EXPECT_EQ(withDisk.earlier->changes[0].kind, ChangeKind::added);
+        EXPECT_EQ(withDisk.unchangedSince, added);
     }
-    // Back to one disk: now the two-disk state is the one to compare with.
-    const LoadComparison removed = load(history, desktopWithDisks(1), 500);
+    // Back to one disk the same day: a change is always kept, and the two-disk state is now the
+    // one to compare with.
+    const LoadComparison removed = load(history, desktopWithDisks(1), added + 86400 + 10);
+    EXPECT_TRUE(removed.historyChanged);
     ASSERT_TRUE(removed.earlier);
-    EXPECT_EQ(removed.earlier->lastSeen, 400);
+    EXPECT_EQ(removed.earlier->lastSeen, added + 86400);
     EXPECT_EQ(removed.earlier->changes[0].kind, ChangeKind::removed);
 
     // Never more than the capacity: the oldest states go.
     for (int disks = 3; disks < 40; ++disks)
-        load(history, desktopWithDisks(disks), 1000 + disks);
+        load(history, desktopWithDisks(disks), added + 2 * 86400 + disks);
     ASSERT_EQ(history.entries.size(), InventoryHistory::capacity);
     EXPECT_EQ(history.entries.front().firstSeen,
-              1000 + 40 - std::int64_t(InventoryHistory::capacity));
-    EXPECT_EQ(history.entries.back().firstSeen, 1039);
+              added + 2 * 86400 + 40 - std::int64_t(InventoryHistory::capacity));
+    EXPECT_EQ(history.entries.back().firstSeen, added + 2 * 86400 + 39);
 }
 
 TEST(InventoryHistory, RoundTripsThroughItsFileAndRecordsInAFolder) {

@@ -1,7 +1,9 @@
 #include "l10n/app_strings.h"
 #include "logic/parser/collector_output.h"
+#include "logic/parser/inventory_parser.h"
 #include "logic/service/tessary_service.h"
 #include "qt_printers.h"
+#include "report/openmetrics_report.h"
 #include "report/plain_text_report.h"
 #include "text/qt_text.h"
 
@@ -105,6 +107,9 @@ TEST(ReportCommand, WritesEachFormAsAskedWithJsonAsAnAlias) {
     // The last form given wins, as with every option.
     EXPECT_EQ(report({u"--json"_s, u"--format=text"_s, u"--input"_s, fixture}, u"de"_s).out,
               expectedReport(AppStringsDe));
+    // Metrics come from the collector's exact numbers, not the rounded rows.
+    EXPECT_EQ(report({u"--format=openmetrics"_s, u"--input"_s, fixture}).out.toStdString(),
+              Report::openMetricsReport(readMachineFacts(readCollectorOutput(fixture))));
 }
 
 QByteArray fileBytes(const QString& path) {
@@ -157,6 +162,11 @@ TEST(ReportCommand, SavesJsonThatReadsBackAndReportsThatBeginWithAHeader) {
     const QString json = folder.filePath(u"saved.json"_s);
     ASSERT_EQ(report({u"--input"_s, fixture, u"--format=json"_s, u"--output"_s, json}).exitCode, 0);
     EXPECT_EQ(report({u"--input"_s, json}, u"de"_s).out, expectedReport(AppStringsDe));
+    // Saved again, it keeps the header it has: one, the first.
+    const QString again = folder.filePath(u"again.json"_s);
+    ASSERT_EQ(report({u"--input"_s, json, u"--json"_s, u"--output"_s, again}).exitCode, 0);
+    EXPECT_EQ(fileBytes(again), fileBytes(json));
+    EXPECT_TRUE(fileBytes(json).startsWith("{\"report\":{\"program\":\"Tessary 0.1.0\""));
 
     const QString text = folder.filePath(u"saved.txt"_s);
     ASSERT_EQ(report({u"--input"_s, json, u"--output"_s, text}, u"de"_s).exitCode, 0);
@@ -291,7 +301,9 @@ TEST(ReportCommand, ReadsOptionsTheUsualWay) {
         {{u"-xy"_s}, 2, u"Unknown options: x, y."_s},
         {{u"--bogus"_s, u"--input"_s}, 2, u"Missing value after '--input'."_s},
         {{u"-"_s}, 2, u"unexpected argument \"-\""_s},
-        {{u"--format"_s, u"pdf"_s}, 2, u"unknown format \"pdf\"; use one of text, json, html"_s},
+        {{u"--format"_s, u"pdf"_s},
+         2,
+         u"unknown format \"pdf\"; use one of text, json, html, openmetrics"_s},
         {{u"--output"_s}, 2, u"Missing value after '--output'."_s},
     };
     for (const auto& c : cases) {

@@ -196,7 +196,7 @@ struct HostileCase {
     // Standard error must begin with this; the command's must be empty when it is empty.
     QString message;
     std::chrono::milliseconds bound; // from the start (command) or the close request (window)
-    QStringList dataLeft;            // what the data folder holds afterwards
+    QStringList dataLeft;            // what the data folder may hold afterwards
 };
 
 struct Outcome {
@@ -403,7 +403,8 @@ TEST(HostileSurroundings, NothingHangsNothingIsLeftAndEveryMessageIsClean) {
             EXPECT_TRUE(outcome.out.contains("Model: " + hugeName.toUtf8() + '\n'));
         }
         EXPECT_EQ(entriesOf(folder.path()), QStringList());
-        EXPECT_EQ(entriesOf(data.path()), c.dataLeft);
+        for (const QString& entry : entriesOf(data.path()))
+            EXPECT_TRUE(c.dataLeft.contains(entry)) << entry.toStdString();
     }
 }
 

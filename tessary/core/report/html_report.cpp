@@ -12,7 +12,7 @@ bool isControl(char32_t c) {
     return (c < 0x20 && c != '\t' && c != '\n') || (c >= 0x7F && c <= 0x9F);
 }
 
-// The colours are those of the window's neutral tones, light and dark.
+// Neutral light and dark tones, by the reader's preference; on paper, black on white.
 constexpr std::string_view style = R"css(
 :root { color-scheme: light dark; --page: #f8f9fb; --card: #ffffff; --text: #1a1c1e;
   --muted: #5d5f63; --line: #dde0e5; }

@@ -76,13 +76,15 @@ std::string _changeLine(const AppStrings& strings, const InventoryChange& change
     const std::string label = _changeLabel(strings, change);
     switch (change.kind) {
     case ChangeKind::changed:
-        return _labelled(label, change.after.value_or("")) + ' ' +
-               filledPattern(strings.changeWas, {{"value", change.before.value_or("")}});
+        return filledPattern(strings.changeWas,
+                             {{"row", _labelled(label, change.after.value_or(""))},
+                              {"value", change.before.value_or("")}});
     case ChangeKind::added:
-        return _labelled(label, change.after.value_or("")) + ' ' + std::string(strings.changeAdded);
+        return filledPattern(strings.changeAdded,
+                             {{"row", _labelled(label, change.after.value_or(""))}});
     case ChangeKind::removed:
-        return _labelled(label, change.before.value_or("")) + ' ' +
-               std::string(strings.changeRemoved);
+        return filledPattern(strings.changeRemoved,
+                             {{"row", _labelled(label, change.before.value_or(""))}});
     }
     return label;
 }

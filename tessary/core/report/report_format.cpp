@@ -1,6 +1,8 @@
 #include "report/report_format.h"
 
+#include "logic/parser/collector_output.h"
 #include "report/html_report.h"
+#include "report/openmetrics_report.h"
 #include "report/plain_text_report.h"
 
 #include <nlohmann/json.hpp>
@@ -46,12 +48,13 @@ std::string textReport(const ReportContent& content) {
 }
 
 // The collector document as it was read, so that --input reads it back on any machine; a header
-// goes in as its first member, which readers of the inventory pass over. A text that is not JSON
-// goes out as it is.
+// goes in as its first member, which readers of the inventory pass over. A text that is not a
+// JSON object, or that has a header already (a saved report saved again), goes out as it is.
 std::string jsonReport(const ReportContent& content) {
     std::string text(content.collectorText);
     const std::size_t open = text.find('{');
-    if (content.header && open != std::string::npos && nlohmann::json::accept(text)) {
+    const auto root = nlohmann::json::parse(text, nullptr, false);
+    if (content.header && root.is_object() && !root.contains("report")) {
         const nlohmann::ordered_json header{
             {"program", content.header->program},
             {"savedAt", utcTimestamp(content.header->savedAt)},
@@ -62,6 +65,12 @@ std::string jsonReport(const ReportContent& content) {
         text.insert(open + 1, "\"report\":" + header.dump() + (empty ? "" : ","));
     }
     return withFinalLineFeed(std::move(text));
+}
+
+// Metrics take their exact numbers from the collector's text, as the shown rows are rounded. A
+// scraper reads them as they are: no header.
+std::string metricsReport(const ReportContent& content) {
+    return Report::openMetricsReport(readCollectorFacts(content.collectorText));
 }
 
 struct FormatEntry {
@@ -75,6 +84,7 @@ constexpr std::array formats{
     FormatEntry{ReportFormat::text, "text", &textReport},
     FormatEntry{ReportFormat::json, "json", &jsonReport, false},
     FormatEntry{ReportFormat::html, "html", &htmlReport},
+    FormatEntry{ReportFormat::openmetrics, "openmetrics", &metricsReport},
 };
 
 const FormatEntry& entryOf(ReportFormat format) {

@@ -9,7 +9,7 @@
 
 // The forms a report is written in. A new form is one more value here, its name and its writer in
 // report_format.cpp.
-enum class ReportFormat { text, json, html };
+enum class ReportFormat { text, json, html, openmetrics };
 
 // Every form, in the order the help lists them.
 std::vector<ReportFormat> allReportFormats();

@@ -83,15 +83,18 @@ Item {
             compare(Items.cards(home).map(card => card.values), [["Fake OS"]]);
         }
 
-        function test_retryShowsLoadingAtOnceThenTheResult() {
+        function test_retryHidesTheFailureAtOnceThenShowsLoadingAndTheResult() {
             tryCompare(Results, "phase", SpecsPhase.Failed, 10000);
             Collector.hold();
             Collector.respondWith('{"os":{"caption":"Fake OS"}}');
             const runs = Collector.runs();
             mouseClick(Items.find(home, "retryButton"));
-            // No waiting: the loading view replaces the failure view in the same turn.
+            // No waiting: the failure view goes in the same turn; the loading view follows once
+            // the load has taken a moment.
+            const loading = Items.find(home, "loadingView");
             verify(!Items.find(home, "failedView").visible);
-            verify(Items.find(home, "loadingView").visible);
+            verify(!loading.visible);
+            tryVerify(() => loading.visible);
             tryVerify(() => Collector.runs() === runs + 1);
             Collector.release();
             tryCompare(Results, "phase", SpecsPhase.Ready, 10000);
@@ -131,7 +134,11 @@ Item {
             const record = view => () => { if (view.visible) shown.push(view.objectName); };
             loading.visibleChanged.connect(record(loading));
             failed.visibleChanged.connect(record(failed));
+            // Held, so that the loading view has its moment to appear.
+            Collector.hold();
             mouseClick(retry);
+            tryVerify(() => loading.visible);
+            Collector.release();
             tryCompare(Results, "phase", SpecsPhase.Failed, 10000);
             compare(shown, ["loadingView", "failedView"]);
 

@@ -31,6 +31,8 @@ Item {
             tryVerify(() => Results.phase !== SpecsPhase.Loading, 10000);
             Results.load();
             tryCompare(Results, "phase", SpecsPhase.Ready, 10000);
+            // As the user sees it: with the column laid out, which happens before the next frame.
+            tryVerify(() => !isPolishScheduled(named("resultsColumn")));
         }
 
         function named(name) {

@@ -3,6 +3,7 @@
 #include "logic/parser/inventory_parser.h"
 #include "platform/bounded_read.h"
 #include "platform/replace_file.h"
+#include "platform/this_computer.h"
 #include "platform/utf8_path.h"
 
 #include <nlohmann/json.hpp>
@@ -30,6 +31,12 @@ std::optional<Tessary> parsedState(const HistoryEntry& entry) {
     } catch (const std::exception&) {
         return std::nullopt;
     }
+}
+
+bool sameLocalDay(std::int64_t a, std::int64_t b) {
+    const LocalDateTime first = localDateTime(a);
+    const LocalDateTime second = localDateTime(b);
+    return first.year == second.year && first.month == second.month && first.day == second.day;
 }
 
 bool sameState(const HistoryEntry& entry, const Tessary& inventory) {
@@ -83,9 +90,14 @@ LoadComparison recordLoad(InventoryHistory& history, std::string_view collectorT
         return comparison;
     }
     HistoryEntry load{now, now, std::string(program), std::string(collectorText)};
+    comparison.historyChanged = true;
     if (!history.entries.empty() && sameState(history.entries.back(), inventory)) {
-        load.firstSeen = history.entries.back().firstSeen;
-        history.entries.back() = std::move(load);
+        HistoryEntry& latest = history.entries.back();
+        comparison.historyChanged = !sameLocalDay(latest.lastSeen, now);
+        if (comparison.historyChanged) {
+            load.firstSeen = latest.firstSeen;
+            latest = std::move(load);
+        }
     } else {
         history.entries.push_back(std::move(load));
         if (history.entries.size() > InventoryHistory::capacity)
@@ -169,7 +181,7 @@ LoadComparison recordLoadInFolder(std::string_view folder, std::string_view coll
     LoadedHistory loaded = loadHistoryFile(file);
     const LoadComparison comparison =
         recordLoad(loaded.history, collectorText, inventory, now, program);
-    if (loaded.state != HistoryFileState::newer) {
+    if (comparison.historyChanged && loaded.state != HistoryFileState::newer) {
         try {
             saveHistoryFile(file, loaded.history);
         } catch (const std::exception&) {

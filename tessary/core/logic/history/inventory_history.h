@@ -46,11 +46,14 @@ struct LoadComparison {
     std::optional<EarlierState> earlier;
     std::int64_t unchangedSince = 0; // when loads first found the machine as it is now
     bool firstLoad = false;          // no state was known before this load
+    bool historyChanged = false;     // the history must be written again
 };
 
 // Adds a load to the history: it extends the latest state when nothing but volatile values
-// changed (the text kept is the newest), else it becomes the latest state and the oldest beyond
-// the capacity is dropped. Returns the comparison for the load.
+// changed, else it becomes the latest state and the oldest beyond the capacity is dropped.
+// Returns the comparison for the load. An unchanged machine seen again on the same local day
+// changes nothing: the history keeps days, not every look, and a load that finds nothing new
+// costs no write.
 LoadComparison recordLoad(InventoryHistory& history, std::string_view collectorText,
                           const Tessary& inventory, std::int64_t now, std::string_view program);
 

@@ -9,7 +9,7 @@
 
 // The phase of the inventory load, one enum for the controller and the views. Its values start
 // with a capital because QML reaches no other; the namespace carries the enum's meta-object, which
-// the views' module registers (specs_phase_qml.h).
+// the views' module registers (results_view_model.h).
 namespace SpecsLoad {
 Q_NAMESPACE
 enum class SpecsPhase { Loading, Ready, Failed };

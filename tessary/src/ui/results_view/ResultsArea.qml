@@ -66,17 +66,32 @@ Item {
         else
             _placeKeyboard();
     }
-    // Fires once the event loop is back, after the build that started it.
+    // Fires once the event loop is back, after the build that started it. The program may have
+    // started the load before the views were built; one that has ended meanwhile is not repeated.
     Timer {
         id: firstLoad
         interval: 0
-        onTriggered: Results.load()
+        onTriggered: {
+            if (Results.phase === SpecsPhase.Loading)
+                Results.load();
+        }
+    }
+
+    // A load that ends within a moment shows no loading view, which would only flash; a slow one
+    // (a collector that starts a process) shows it after that moment.
+    property bool _loadIsSlow: false
+    Timer {
+        interval: 300
+        running: Results.phase === SpecsPhase.Loading
+        onTriggered: area._loadIsSlow = true
     }
 
     // Placed once the views have followed the new phase.
     Connections {
         target: Results
         function onStateChanged() {
+            if (Results.phase !== SpecsPhase.Loading)
+                area._loadIsSlow = false;
             keyboardPlacement.start();
         }
     }
@@ -92,7 +107,7 @@ Item {
     Item {
         objectName: "loadingView"
         anchors.fill: parent
-        visible: Results.phase === SpecsPhase.Loading
+        visible: Results.phase === SpecsPhase.Loading && area._loadIsSlow
         Accessible.role: Accessible.StatusBar
         Accessible.name: Results.texts.loading
 

@@ -12,6 +12,14 @@ class QJSEngine;
 class QQmlEngine;
 class TessaryScope;
 
+// The load's phase as the views name it (SpecsPhase.Ready): the logic library declares the enum
+// without the QML library, this module registers it once.
+namespace SpecsPhaseForeign {
+Q_NAMESPACE
+QML_FOREIGN_NAMESPACE(SpecsLoad)
+QML_NAMED_ELEMENT(SpecsPhase)
+} // namespace SpecsPhaseForeign
+
 // What the results screen sees of the application's scope: the load's phase and error, the texts
 // in the language in force, the sections to show as cards, and the two actions of the screen.
 // The views only bind to it; the state lives in the scope's controller.
