@@ -161,6 +161,18 @@ Item {
             compare(driver.x + driver.width, line.width);
         }
 
+        // A value of a megabyte shows its first 500 characters and "…"; the copy holds it whole.
+        function test_hugeValueIsShownCutAndCopiedWhole() {
+            const name = "\u{1F600}Processor" + " Processor".repeat(100 * 1024);
+            show(JSON.stringify({ cpu: { name: name } }));
+            const value = Items.findAll(home, "rowValue").find(v => v.text.startsWith("\u{1F600}Processor"));
+            verify(value);
+            compare(value.text, name.substring(0, 500) + "\u2026");
+            Clipboard.setText("before");
+            mouseClick(named("copyAllButton"));
+            verify(Clipboard.text().includes(name));
+        }
+
         function test_valueRepeatsInItsToolTip() {
             show();
             const value = Items.findAll(home, "rowValue").find(v => v.text.startsWith("2.0 TB · free"));

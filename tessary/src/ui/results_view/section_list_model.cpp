@@ -9,6 +9,27 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// Laying out megabytes of text holds the UI thread for minutes: a card shows at most this many
+// characters of a label or a value, ending in "…". The row's line, the copied and the saved report
+// keep the whole value.
+constexpr qsizetype shownLength = 500;
+
+QString shown(const std::string& text) {
+    QString shownText = toQString(text.size() > std::size_t(4 * shownLength)
+                                      ? text.substr(0, std::size_t(4 * shownLength))
+                                      : text);
+    if (shownText.size() <= shownLength)
+        return shownText;
+    // Never half of a character outside the Basic Multilingual Plane.
+    shownText.truncate(shownText[shownLength - 1].isHighSurrogate() ? shownLength - 1
+                                                                    : shownLength);
+    return shownText + u'…';
+}
+
+} // namespace
+
 SectionListModel::SectionListModel(TessaryController& controller, AppStringsProvider& strings,
                                    QObject* parent)
     : QAbstractListModel(parent)
@@ -56,8 +77,8 @@ void SectionListModel::_makeCards() {
         QVariantList rows;
         rows.reserve(qsizetype(section.rows.size()));
         for (const SpecRow& row : section.rows)
-            rows.append(QVariantMap{{u"label"_s, toQString(row.displayLabel(labelFor))},
-                                    {u"value"_s, toQString(row.displayValue(strings.freeWord))},
+            rows.append(QVariantMap{{u"label"_s, shown(row.displayLabel(labelFor))},
+                                    {u"value"_s, shown(row.displayValue(strings.freeWord))},
                                     {u"line"_s, toQString(Report::_rowLine(strings, row))}});
         _cards.push_back({toQString(sectionKindName(section.kind)),
                           toQString(Report::_sectionTitle(strings, section.kind)),

@@ -14,8 +14,8 @@ class TessaryController;
 
 // The sections of the inventory on show, one entry per card, labelled in the language in force.
 // Roles: `kind` (the section kind's name, such as "graphics"), `title`, and `rows`, a list of
-// { label, value, line } with the display label, the untrimmed display value and the report's
-// line of each row. A change
+// { label, value, line } with the display label and the untrimmed display value, each cut to at
+// most 500 characters and then ending in "…", and the report's whole line of each row. A change
 // of language re-labels the entries in place; the inventory is not read again. The texts are
 // made once per inventory and language, not on every read of a role.
 class SectionListModel : public QAbstractListModel {
