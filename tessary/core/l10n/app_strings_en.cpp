@@ -3,7 +3,7 @@
 // English.
 const AppStrings AppStringsEn{
     .loading = "Reading the system information…",
-    .failedTitle = "Could not read the Tessary",
+    .failedTitle = "Could not read the PC specifications",
     .retry = "Try again",
     .copyAll = "Copy all",
     .copied = "Copied to the clipboard",

@@ -36,7 +36,7 @@ Item {
             tryCompare(Results, "phase", Results.Failed, 10000);
             const view = Items.find(home, "failedView");
             verify(view.visible);
-            compare(Items.find(view, "failedTitle").text, "Could not read the Tessary");
+            compare(Items.find(view, "failedTitle").text, "Could not read the PC specifications");
             verify(Items.find(view, "failedTitle").font.bold);
             const error = Items.find(view, "errorText");
             verify(error.visible);
@@ -121,7 +121,7 @@ Item {
             const retry = Items.find(home, "retryButton");
             compare(failed.Accessible.role, Accessible.AlertMessage);
             compare(failed.Accessible.name,
-                    "Could not read the Tessary. the collector exited with 1 and wrote nothing");
+                    "Could not read the PC specifications. the collector exited with 1 and wrote nothing");
             compare(retry.Accessible.name, "Try again");
             compare(retry.Accessible.description, "the collector exited with 1 and wrote nothing");
             compare(loading.Accessible.role, Accessible.StatusBar);
