@@ -8,7 +8,10 @@
 #include <vector>
 
 // The third-party components the program ships and their licences, as the build collected them:
-// the licences page lists them and shows each text.
+// the licences page lists them and shows each text. The texts and their index (index.tsv) are put
+// together at configure time by morvek_core/CMakeLists.txt (_morvek_assemble_licence_text) from
+// the packages' copyright files in /usr/share/doc and /usr/share/common-licenses, and built into
+// the resources under :/morvek/licenses.
 class LicenceCatalogue : public QObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(Licences)
