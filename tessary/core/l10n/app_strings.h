@@ -10,7 +10,8 @@
     X(loading)     /* under the progress indicator while the inventory is read */                  \
     X(failedTitle) /* heading of the failure view */                                               \
     X(retry)       /* button that starts a new load */                                             \
-    X(copyAll)     /* button that copies the whole report */
+    X(copyAll)     /* button that copies the whole report */                                       \
+    X(resultsName) /* the scrolling area of cards, for screen readers */
 
 // Every fixed text of the results screen in one language, in UTF-8. Each text is read by its name;
 // texts that need composition, such as the free-space phrase, are put together by their callers.

@@ -6,6 +6,8 @@ const AppStrings AppStringsEn{
     .failedTitle = "Could not read the PC specifications",
     .retry = "Try again",
     .copyAll = "Copy all",
+    // Accessibility
+    .resultsName = "PC specifications",
     .copied = "Copied to the clipboard",
     .freeWord = "free",
     .sectionSystem = "System",
