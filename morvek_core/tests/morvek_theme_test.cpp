@@ -60,9 +60,10 @@ TEST(MorvekTheme, MoreContrastChangesOnlyTheSecondaryText) {
         const QMetaObject& meta = MorvekTheme::staticMetaObject;
         for (int i = meta.propertyOffset(); i < meta.propertyCount(); ++i) {
             const QMetaProperty property = meta.property(i);
-            if (std::string_view(property.name()) != "subduedText")
+            if (std::string_view(property.name()) != "subduedText") {
                 EXPECT_EQ(property.read(more.get()), property.read(ordinary.get()))
                     << property.name();
+            }
         }
     }
 }

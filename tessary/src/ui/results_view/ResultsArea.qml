@@ -45,22 +45,20 @@ Item {
         if (!_keyboardIsFree())
             return;
         const reason = _retriedByKeyboard ? Qt.TabFocusReason : Qt.OtherFocusReason;
-        if (Results.phase === Results.Failed)
-            _giveKeyboard(retryButton, reason);
-        else if (Results.phase === Results.Ready)
-            _giveKeyboard(list, reason);
-    }
-
-    // The control may have the keyboard back already, kept while it was hidden: its reason is set
-    // as well, so that the ring follows how the user got there.
-    function _giveKeyboard(control, reason) {
-        control.forceActiveFocus(reason);
-        control.focusReason = reason;
+        if (Results.phase === Results.Failed) {
+            // The button may have the keyboard back already, kept while it was hidden: its reason
+            // is set as well, so that the ring follows how the user got there.
+            retryButton.forceActiveFocus(reason);
+            retryButton.focusReason = reason;
+        } else if (Results.phase === Results.Ready) {
+            list.takeKeyboard(reason);
+        }
     }
 
     // One look at the phase, no watching: a load still to come is queued to run after this
     // build, never inside it; an area set up again over a finished load starts nothing.
     Component.onCompleted: {
+        _announcedPhase = Results.phase;
         if (Results.phase === Results.Loading)
             firstLoad.start();
         else
@@ -78,7 +76,23 @@ Item {
         target: Results
         function onStateChanged() {
             keyboardPlacement.start();
+            area._announcePhase();
         }
+    }
+
+    // The phase screen readers were last told of; the one on show at start needs no telling.
+    property int _announcedPhase: -1
+
+    // Screen readers hear once that a load has started or failed; the inventory itself is read
+    // where the keyboard lands.
+    function _announcePhase() {
+        if (Results.phase === _announcedPhase || !area.shell)
+            return;
+        _announcedPhase = Results.phase;
+        if (Results.phase === Results.Loading)
+            area.shell.announce(Results.texts.loading);
+        else if (Results.phase === Results.Failed)
+            area.shell.announce(failedView.Accessible.name);
     }
     Timer {
         id: keyboardPlacement
@@ -88,13 +102,14 @@ Item {
 
     // The three views exist side by side and the phase picks the one on show (a Loader of Qt 6.4
     // cannot create the bound components of this file).
-    // Screen readers hear the loading and failed views as they appear: a status, then an alert.
+    // Screen readers meet only the view on show.
     Item {
         objectName: "loadingView"
         anchors.fill: parent
         visible: Results.phase === Results.Loading
         Accessible.role: Accessible.StatusBar
         Accessible.name: Results.texts.loading
+        Accessible.ignored: !visible
 
         Column {
             anchors.centerIn: parent
@@ -107,6 +122,7 @@ Item {
                 implicitHeight: 48
                 running: parent.visible
                 palette.dark: Frame.theme.primary
+                Accessible.ignored: true
             }
             Text {
                 objectName: "loadingText"
@@ -126,7 +142,8 @@ Item {
         objectName: "failedView"
         anchors.fill: parent
         visible: Results.phase === Results.Failed
-        Accessible.role: Accessible.AlertMessage
+        Accessible.role: Accessible.Grouping
+        Accessible.ignored: !visible
         Accessible.name: Results.error.length > 0
                          ? Results.texts.failedTitle + ". " + Results.error
                          : Results.texts.failedTitle
@@ -158,7 +175,7 @@ Item {
                 Accessible.ignored: true
                 visible: text.length > 0
                 text: Results.error
-                color: Frame.theme.outline
+                color: Frame.theme.subduedText
                 font.pixelSize: 12
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
@@ -186,8 +203,7 @@ Item {
         anchors.fill: parent
         visible: Results.phase === Results.Ready
         contentHeight: column.implicitHeight + 2 * area.padding
-        Accessible.role: Accessible.List
-        Accessible.name: Frame.title
+        name: Results.texts.resultsName
 
         // The shell's top bar casts its faint shadow while the cards pass under it.
         Binding {
