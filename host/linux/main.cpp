@@ -5,10 +5,13 @@
 #include "engine/embedding.h"
 #include "screen_retriever.h"
 #include "window_manager.h"
+#include "window_system.h"
 
 #include <QDir>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 #include <QWindow>
@@ -41,6 +44,15 @@ void chooseRenderer() {
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
 }
 
+// Window managers and task switchers show it; without it they show a generic one. One size, which
+// they scale: each further size costs start-up time to decode. Read as the PNG it is: a reader left
+// to detect the format loads every image format plug-in to ask it first.
+QIcon windowIcon() {
+    QImageReader reader(QStringLiteral(":/tessary/tessary-64.png"), "png");
+    reader.setAutoDetectImageFormat(false);
+    return QIcon(QPixmap::fromImage(reader.read()));
+}
+
 void registerPlugins(engine::Engine* engine) {
     screenRetrieverRegister(engine::registrarFor(engine, "screen_retriever"));
     windowManagerRegister(engine::registrarFor(engine, "window_manager"));
@@ -49,12 +61,15 @@ void registerPlugins(engine::Engine* engine) {
 } // namespace
 
 int main(int argc, char** argv) {
+    chooseWindowSystem();
     QGuiApplication app(argc, argv);
     chooseRenderer();
-    QGuiApplication::setApplicationName(QStringLiteral("tessary"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("tessary"));
-    // Window managers and task switchers show it; without it they show a generic one.
-    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/tessary/tessary.ico")));
+    // The application id names the X11 window class (from the application name) and the Wayland
+    // app_id (from the desktop file name): the desktop matches the window to its menu entry and
+    // icon by them.
+    QGuiApplication::setApplicationName(QStringLiteral(TESSARY_APP_ID));
+    QGuiApplication::setDesktopFileName(QStringLiteral(TESSARY_APP_ID));
+    QGuiApplication::setWindowIcon(windowIcon());
 
     const engine::Project project =
         projectBeside(QCoreApplication::applicationDirPath(), QCoreApplication::arguments());

@@ -6,12 +6,15 @@
 #include "engine/plugin_registry.h"
 #include "ui/app/morvek_bootstrap.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QLoggingCategory>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <exception>
+#include <memory>
 
 Q_IMPORT_QML_PLUGIN(Morvek_CorePlugin)
 Q_IMPORT_QML_PLUGIN(TessaryPlugin)
@@ -22,20 +25,36 @@ namespace {
 // first frame is on screen, for the start-up benchmark.
 Q_LOGGING_CATEGORY(startup, "morvek.startup", QtWarningMsg)
 
+// Also which of the window's frames that was: the first, when the load ended before any frame.
 void reportFirstReadyFrame(TessaryController& controller, QQuickWindow* window) {
     if (!startup().isInfoEnabled())
         return;
-    QObject::connect(&controller, &TessaryController::stateChanged, window, [&controller, window] {
-        if (controller.state().phase() != SpecsPhase::ready)
-            return;
-        QObject::connect(
-            window, &QQuickWindow::frameSwapped, window,
-            [] {
-                qCInfo(startup, "ready frame at %lld ms since the epoch",
-                       QDateTime::currentMSecsSinceEpoch());
-            },
-            Qt::SingleShotConnection);
-    });
+    auto frames = std::make_shared<int>(0);
+    QObject::connect(window, &QQuickWindow::frameSwapped, window, [frames] { ++*frames; });
+    QObject::connect(&controller, &TessaryController::stateChanged, window,
+                     [&controller, window, frames] {
+                         if (controller.state().phase() != SpecsPhase::Ready)
+                             return;
+                         QObject::connect(
+                             window, &QQuickWindow::frameSwapped, window,
+                             [frames] {
+                                 qCInfo(startup, "ready frame at %lld ms since the epoch, frame %d",
+                                        QDateTime::currentMSecsSinceEpoch(), *frames);
+                             },
+                             Qt::SingleShotConnection);
+                     });
+}
+
+// The first load runs while the views are built. Where it ends before they are in place (the
+// Linux collector takes a few milliseconds, building the views tens), its result is taken in as
+// they are placed, before the first frame: that frame shows the cards, not a loading view.
+void startFirstLoad(TessaryController& controller, QQuickWindow* window) {
+    controller.load();
+    QObject::connect(
+        window->contentItem(), &QQuickItem::childrenChanged, &controller,
+        // The load's continuations are queued on the controller; nothing else is delivered early.
+        [&controller] { QCoreApplication::sendPostedEvents(&controller, QEvent::MetaCall); },
+        Qt::SingleShotConnection);
 }
 
 // Off unless asked for (QT_LOGGING_RULES="tessary.load.info=true"): how each load ended, where
@@ -47,10 +66,10 @@ void reportLoadOutcomes(TessaryController& controller) {
         return;
     QObject::connect(&controller, &TessaryController::stateChanged, &controller, [&controller] {
         const SpecsState& state = controller.state();
-        if (state.phase() == SpecsPhase::ready)
+        if (state.phase() == SpecsPhase::Ready)
             qCInfo(loadOutcome, "ready: %lld sections",
                    static_cast<long long>(state.inventory()->sections().size()));
-        else if (state.phase() == SpecsPhase::failed)
+        else if (state.phase() == SpecsPhase::Failed)
             qCInfo(loadOutcome, "failed: %s", qUtf8Printable(state.error().value_or(QString())));
     });
 }
@@ -68,6 +87,7 @@ extern "C" Q_DECL_EXPORT int morvek_app_main(const engine::EntryContext* context
                                  TessaryScope::setRoot(scope);
                                  reportFirstReadyFrame(scope->tessaryProvider(), context->window);
                                  reportLoadOutcomes(scope->tessaryProvider());
+                                 startFirstLoad(scope->tessaryProvider(), context->window);
                              });
         return 0;
     } catch (const std::exception& error) {

@@ -4,11 +4,16 @@
 #include "l10n/app_strings.h"
 #include "locale/morvek_locale.h"
 #include "locale/system_locale.h"
+#include "logic/history/inventory_history.h"
 #include "logic/parser/collector_output.h"
 #include "platform/bounded_read.h"
 #include "platform/environment.h"
+#include "platform/replace_file.h"
+#include "platform/this_computer.h"
 #include "platform/utf8_path.h"
+#include "report/dates_in_words.h"
 #include "report/plain_text_report.h"
+#include "report/report_format.h"
 #include "report_options.h"
 #include "settings/setting_names.h"
 #include "settings/settings_file.h"
@@ -20,6 +25,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <ctime>
 #include <exception>
 #include <string_view>
 #include <system_error>
@@ -55,6 +61,27 @@ int print(std::string_view text) {
     return failed;
 }
 
+int cannotWrite(const std::exception& error) {
+    const auto* system = dynamic_cast<const std::system_error*>(&error);
+    const std::string reason = system ? system->code().message() : error.what();
+    write(stderr, std::string(programName) + ": cannot write the report: " + reason + '\n');
+    return failed;
+}
+
+// Standard output for "-" or no --output; otherwise the file is replaced only by a complete
+// report, through a temporary file of this run's own beside it, so that a failure or a reader
+// never sees a part of it.
+int deliver(const std::optional<std::string>& output, std::string_view report) {
+    if (!output || *output == "-")
+        return print(report);
+    try {
+        replaceFileDurably(pathFromUtf8(*output), report);
+        return success;
+    } catch (const std::exception& error) {
+        return cannotWrite(error);
+    }
+}
+
 int usage(std::string_view problem) {
     write(stderr, std::string(programName) + ": " + std::string(problem) +
                       "\nTry --help for the options.\n");
@@ -86,6 +113,93 @@ std::string collectorOutput(const ReportOptions& options) {
     return options.input ? readInput(*options.input) : collectThisMachine();
 }
 
+// What keeps the options from making sense together; empty when they do.
+std::string usageProblem(const ReportOptions& options) {
+    if (options.compare && options.positional.size() != 2)
+        return "--compare takes two files";
+    if (!options.compare && !options.positional.empty())
+        return "unexpected argument \"" + options.positional.front() + "\"";
+    if (options.locale && !firstRecognisedLocale({options.locale}))
+        return "unknown language \"" + *options.locale + "\"; use one of " + supportedLocaleCodes();
+    if (options.format && !reportFormatNamed(*options.format))
+        return "unknown format \"" + *options.format + "\"; use one of " + supportedFormatNames();
+    if (options.changes && options.compare)
+        return "--changes and --compare cannot be used together";
+    if ((options.changes || options.compare) && options.input)
+        return std::string(options.changes ? "--changes" : "--compare") + " reads no --input";
+    if ((options.changes || options.compare) && options.format &&
+        reportFormatNamed(*options.format) != ReportFormat::text)
+        return "--changes and --compare print text only";
+    return {};
+}
+
+std::string dateOf(const AppStrings& strings, std::int64_t time) {
+    return dateInWords(strings, localDateTime(time));
+}
+
+std::string changesSinceTitle(const AppStrings& strings, std::int64_t lastSeen) {
+    return filledPattern(strings.changesSince, {{"date", dateOf(strings, lastSeen)}});
+}
+
+// Loads of this machine go into the history, whoever makes them, so that the app and this
+// command both tell what changed since the last look by either. A saved file read with --input
+// may be of another machine, and is not this machine's history.
+LoadComparison recordThisMachine(const std::string& collectorText, const Tessary& inventory) {
+    return recordLoadInFolder(settingsFolder(tessaryAppId), collectorText, inventory,
+                              std::time(nullptr), TESSARY_VERSION);
+}
+
+// The changes since the last look, or the date since which there are none.
+std::string changesSinceLastLook(const AppStrings& strings, const LoadComparison& comparison) {
+    if (!comparison.earlier)
+        return filledPattern(strings.noChangesSince,
+                             {{"date", dateOf(strings, comparison.unchangedSince)}});
+    return Report::changesText(strings, {changesSinceTitle(strings, comparison.earlier->lastSeen),
+                                         comparison.earlier->changes});
+}
+
+std::string differences(const AppStrings& strings, const ReportOptions& options) {
+    const Tessary first = parseCollectorOutput(readInput(options.positional[0]));
+    const Tessary second = parseCollectorOutput(readInput(options.positional[1]));
+    const InventoryChanges changes = compareInventories(first, second);
+    return changes.empty()
+               ? std::string(strings.noDifferences)
+               : Report::changesText(strings, {std::string(strings.differencesTitle), changes});
+}
+
+int writeInventoryReport(const ReportOptions& options, MorvekLocale language) {
+    const ReportFormat format =
+        reportFormatNamed(options.format.value_or("text")).value_or(ReportFormat::text);
+    const std::string read = collectorOutput(options);
+    const bool toFile = options.output && *options.output != "-";
+    // To a file or a pipe, the collector's text goes out as it was read.
+    const std::string text = !toFile && standardOutputIsTerminal() ? visibleJson(read) : read;
+    // The collector output as read is shown even when it does not parse, for a look at what went
+    // wrong; this machine's own output always parses, and is recorded.
+    const bool recorded = !options.input;
+    const Tessary collected =
+        recorded || reportFormatShowsInventory(format) ? parseCollectorOutput(read) : Tessary();
+    const Tessary inventory = withVisibleText(collected);
+    ReportContent content{.collectorText = text,
+                          .inventory = inventory,
+                          .language = language,
+                          .header = std::nullopt,
+                          .changes = std::nullopt};
+    // A saved report says what made it, when and where.
+    if (toFile)
+        content.header = ReportHeader{.program = std::string("Tessary ") + TESSARY_VERSION,
+                                      .savedAt = std::time(nullptr),
+                                      .computer = visibleText(computerName())};
+    if (recorded) {
+        if (const LoadComparison comparison = recordThisMachine(read, collected);
+            comparison.earlier)
+            content.changes = ReportChanges{
+                changesSinceTitle(content.strings(), comparison.earlier->lastSeen),
+                compareInventories(withVisibleText(comparison.earlier->inventory), inventory)};
+    }
+    return deliver(options.output, writeReport(format, content));
+}
+
 } // namespace
 
 int runReportCommand(const std::vector<std::string>& arguments) {
@@ -96,23 +210,21 @@ int runReportCommand(const std::vector<std::string>& arguments) {
         return print(reportHelpText());
     if (options.version)
         return print(std::string(programName) + ' ' + TESSARY_VERSION + '\n');
-    if (!options.positional.empty())
-        return usage("unexpected argument \"" + options.positional.front() + "\"");
-    if (options.locale && !firstRecognisedLocale({options.locale}))
-        return usage("unknown language \"" + *options.locale + "\"; use one of " +
-                     supportedLocaleCodes());
+    if (const std::string problem = usageProblem(options); !problem.empty())
+        return usage(problem);
 
     try {
-        const std::string text = collectorOutput(options);
-        if (options.json) {
-            // To a file or a pipe, the text goes out as it was read.
-            const std::string shown = standardOutputIsTerminal() ? visibleJson(text) : text;
-            return print(shown.ends_with('\n') ? shown : shown + '\n');
+        const MorvekLocale language = reportLanguage(options.locale);
+        const AppStrings& strings = appStringsFor(language);
+        if (options.compare)
+            return deliver(options.output, visibleText(differences(strings, options), "\n") + '\n');
+        if (options.changes) {
+            const std::string read = collectThisMachine();
+            const LoadComparison comparison = recordThisMachine(read, parseCollectorOutput(read));
+            return deliver(options.output,
+                           visibleText(changesSinceLastLook(strings, comparison), "\n") + '\n');
         }
-        const Tessary inventory = withVisibleText(parseCollectorOutput(text));
-        return print(
-            Report::plainTextReport(inventory, appStringsFor(reportLanguage(options.locale))) +
-            '\n');
+        return writeInventoryReport(options, language);
     } catch (const std::exception& error) {
         // A path in the message may hold any bytes; the message goes out as UTF-8.
         write(stderr, decodeUtf8Lenient(error.what()) + '\n');

@@ -1,6 +1,7 @@
 #include "report_options.h"
 
 #include "locale/morvek_locale.h"
+#include "report/report_format.h"
 
 #include <algorithm>
 #include <string_view>
@@ -20,6 +21,8 @@ struct OptionSpec {
 const std::vector<OptionSpec>& optionSpecs() {
     static const std::string localeDescription =
         "The language of the report, one of: " + supportedLocaleCodes() + ".";
+    static const std::string formatDescription =
+        "The form of the report, one of: " + supportedFormatNames() + " (text unless given).";
     static const std::vector<OptionSpec> specs{
         {"h", "help", Takes::nothing, "", "Displays help on commandline options."},
         {"v", "version", Takes::nothing, "", "Displays version information."},
@@ -27,8 +30,19 @@ const std::vector<OptionSpec>& optionSpecs() {
         {"", "input", Takes::value, "file",
          "Reads a saved collector output (\"-\" for standard input) instead of running the "
          "collector."},
+        {"", "format", Takes::value, "form", formatDescription},
         {"", "json", Takes::nothing, "",
-         "Prints the collector output that was read, not the report."},
+         "The same as --format json: the collector output that "
+         "was read, not the report."},
+        {"", "changes", Takes::nothing, "",
+         "Prints what changed on this machine since the last look at it (by this command or the "
+         "app)."},
+        {"", "compare", Takes::nothing, "",
+         "Prints what differs between two saved collector outputs, given as arguments: "
+         "--compare A.json B.json."},
+        {"", "output", Takes::value, "file",
+         "Writes the report to this file (\"-\" for standard output), replacing it whole only "
+         "once the report is complete."},
     };
     return specs;
 }
@@ -52,12 +66,23 @@ void setFlag(ReportOptions& options, std::string_view name) {
         options.help = true;
     else if (name == "version")
         options.version = true;
+    else if (name == "changes")
+        options.changes = true;
+    else if (name == "compare")
+        options.compare = true;
     else if (name == "json")
-        options.json = true;
+        options.format = std::string(reportFormatName(ReportFormat::json));
 }
 
 void setValue(ReportOptions& options, std::string_view name, std::string value) {
-    (name == "locale" ? options.locale : options.input) = std::move(value);
+    if (name == "locale")
+        options.locale = std::move(value);
+    else if (name == "input")
+        options.input = std::move(value);
+    else if (name == "format")
+        options.format = std::move(value);
+    else if (name == "output")
+        options.output = std::move(value);
 }
 
 // Unknown names are all gathered, as one error; a missing or unexpected value is reported at once
@@ -85,6 +110,13 @@ std::string supportedLocaleCodes() {
     for (const MorvekLocale locale : allMorvekLocales)
         codes += (codes.empty() ? "" : ", ") + std::string(localeCode(locale));
     return codes;
+}
+
+std::string supportedFormatNames() {
+    std::string names;
+    for (const ReportFormat format : allReportFormats())
+        names += (names.empty() ? "" : ", ") + std::string(reportFormatName(format));
+    return names;
 }
 
 ReportOptions parseReportOptions(const std::vector<std::string>& arguments) {
@@ -147,6 +179,7 @@ std::string reportHelpText() {
     }
     const std::size_t indent = 2 + namesWidth + 2;
     std::string text = "Usage: tessary-report [options]\n"
+                       "       tessary-report --compare [options] A.json B.json\n"
                        "Prints a readable inventory of this machine: operating system, processor, "
                        "memory, graphics, mainboard, firmware and storage.\n\nOptions:\n";
     for (std::size_t i = 0; i < names.size(); ++i) {

@@ -10,9 +10,12 @@
 struct ReportOptions {
     bool help = false;
     bool version = false;
-    bool json = false;
-    std::optional<std::string> locale; // the last one given
-    std::optional<std::string> input;  // the last one given
+    bool changes = false;              // what changed since the last look at this machine
+    bool compare = false;              // what differs between the two files given as arguments
+    std::optional<std::string> locale; // the last one given, as are the values below
+    std::optional<std::string> input;
+    std::optional<std::string> format; // "--json" gives "json"
+    std::optional<std::string> output;
     std::vector<std::string> positional;
     // The first usage error, such as "Unknown option 'bogus'."; empty when there is none.
     std::string error;
@@ -23,6 +26,9 @@ ReportOptions parseReportOptions(const std::vector<std::string>& arguments);
 
 // The sixteen language codes, "en, ru, …", as the help and the usage errors list them.
 std::string supportedLocaleCodes();
+
+// The report forms, "text, json, …", as the help and the usage errors list them.
+std::string supportedFormatNames();
 
 // The --help text, with the supported language codes in the --locale line.
 std::string reportHelpText();

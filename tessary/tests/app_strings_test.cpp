@@ -50,6 +50,37 @@ TEST(AppStrings, EveryLanguageHasItsOwnCompleteCatalogue) {
     EXPECT_EQ(loadingTexts.size(), allMorvekLocales.size());
 }
 
+// The texts with places for what is put in: each language keeps every place, and writes each
+// month in its own words.
+TEST(AppStrings, EveryLanguageKeepsThePlacesOfItsPatterns) {
+    for (const MorvekLocale locale : allMorvekLocales) {
+        const AppStrings& s = appStringsFor(locale);
+        const struct {
+            std::string_view text;
+            std::vector<std::string_view> places;
+        } patterns[] = {
+            {s.changesSince, {"{date}"}},
+            {s.noChangesSince, {"{date}"}},
+            {s.changeWas, {"{row}", "{value}"}},
+            {s.changeAdded, {"{row}"}},
+            {s.changeRemoved, {"{row}"}},
+            {s.datePattern, {"{day}", "{month}", "{year}"}},
+            {s.dateTimePattern, {"{date}", "{hour}", "{minute}"}},
+        };
+        for (const auto& pattern : patterns)
+            for (const std::string_view place : pattern.places)
+                EXPECT_NE(pattern.text.find(place), std::string_view::npos)
+                    << localeCode(locale) << ": " << pattern.text;
+        for (const std::string_view text :
+             {s.reportComputer, s.reportSaved, s.differencesTitle, s.noDifferences})
+            EXPECT_FALSE(text.empty() || text.find('{') != std::string_view::npos)
+                << localeCode(locale);
+        const std::set<std::string_view> months(s.monthNames.begin(), s.monthNames.end());
+        EXPECT_EQ(months.size(), 12u) << localeCode(locale);
+        EXPECT_FALSE(months.contains(std::string_view())) << localeCode(locale);
+    }
+}
+
 TEST(AppStrings, KeepsTheTypographyOfEachLanguage) {
     EXPECT_EQ(AppStringsFr.labelOsName, "Système d\u2019exploitation");
     EXPECT_EQ(AppStringsTr.sectionCpu, "\u0130\u015Flemci");

@@ -1,6 +1,8 @@
 #include "l10n/app_strings.h"
 #include "logic/models/tessary.h"
+#include "report/dates_in_words.h"
 #include "report/plain_text_report.h"
+#include "report/report_format.h"
 
 #include <gtest/gtest.h>
 
@@ -110,6 +112,68 @@ TEST(RowLabels, LabelEveryCodeAndTitleEveryKindInEveryLanguage) {
     EXPECT_EQ(Report::_codeLabel(AppStringsEn, "CPU_NAME"), "CPU_NAME");
     EXPECT_EQ(Report::_codeLabel(AppStringsEn, "cpu_clock"), "Clock speed");
     EXPECT_EQ(Report::_codeLabel(AppStringsRu, "board"), "Модель");
+}
+
+} // namespace
+
+namespace {
+
+TEST(DatesInWords, WriteEachLanguagesOwnDate) {
+    const LocalDateTime moment{.year = 2026, .month = 12, .day = 3, .hour = 9, .minute = 5};
+    const struct {
+        MorvekLocale locale;
+        const char* date;
+        const char* dateTime;
+    } cases[] = {
+        {MorvekLocale::en, "3 December 2026", "3 December 2026, 9:05"},
+        {MorvekLocale::ru, "3 декабря 2026 г.", "3 декабря 2026 г., 9:05"},
+        {MorvekLocale::de, "3. Dezember 2026", "3. Dezember 2026, 9:05 Uhr"},
+        {MorvekLocale::ja, "2026年12月3日", "2026年12月3日 9:05"},
+        {MorvekLocale::ko, "2026년 12월 3일", "2026년 12월 3일 9:05"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(dateInWords(appStringsFor(c.locale), moment), c.date);
+        EXPECT_EQ(dateTimeInWords(appStringsFor(c.locale), moment), c.dateTime);
+    }
+    EXPECT_EQ(filledPattern("{a} and {b}, {unknown} {", {{"a", "x"}, {"b", "{a}"}}),
+              "x and {a}, {unknown} {");
+}
+
+TEST(PlainTextReport, EndsWithTheChangesUnderTheirSectionsAfterTheHeaderAndCards) {
+    const InventoryChanges changes{
+        {ChangeKind::changed, SpecSectionKind::system, "os_build", std::nullopt, "22621", "22631"},
+        {ChangeKind::added, SpecSectionKind::storage, std::nullopt, "Example SSD 1TB", std::nullopt,
+         "1.0 TB"},
+        {ChangeKind::removed, SpecSectionKind::storage, std::nullopt, "Old HDD", "500.1 GB",
+         std::nullopt},
+    };
+    const ReportContent content{.collectorText = "{}",
+                                .inventory = example,
+                                .language = MorvekLocale::en,
+                                .header = ReportHeader{"Tessary 0.1.0", 1796288700, "desk"},
+                                .changes = ReportChanges{"Changes since 3 December 2026", changes}};
+    const std::string report = writeReport(ReportFormat::text, content);
+    EXPECT_TRUE(report.starts_with("Tessary 0.1.0\nSaved: ")) << report;
+    EXPECT_NE(report.find("\nComputer: desk\n\n" + Report::plainTextReport(example, AppStringsEn) +
+                          "\n\n"),
+              std::string::npos)
+        << report;
+    EXPECT_TRUE(report.ends_with("\n\nChanges since 3 December 2026\n"
+                                 "  System\n"
+                                 "    Build: 22631 (was: 22621)\n"
+                                 "  Storage\n"
+                                 "    Example SSD 1TB: 1.0 TB (added)\n"
+                                 "    Old HDD: 500.1 GB (removed)\n"))
+        << report;
+
+    // No changes, no header: the plain report alone.
+    const ReportContent plain{.collectorText = "{}",
+                              .inventory = example,
+                              .language = MorvekLocale::en,
+                              .header = std::nullopt,
+                              .changes = ReportChanges{"Changes since 3 December 2026", {}}};
+    EXPECT_EQ(writeReport(ReportFormat::text, plain),
+              Report::plainTextReport(example, AppStringsEn) + '\n');
 }
 
 } // namespace

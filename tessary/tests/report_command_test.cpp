@@ -1,7 +1,9 @@
 #include "l10n/app_strings.h"
 #include "logic/parser/collector_output.h"
+#include "logic/parser/inventory_parser.h"
 #include "logic/service/tessary_service.h"
 #include "qt_printers.h"
+#include "report/openmetrics_report.h"
 #include "report/plain_text_report.h"
 #include "text/qt_text.h"
 
@@ -11,6 +13,7 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 using namespace Qt::StringLiterals;
 
@@ -95,6 +98,159 @@ TEST(ReportCommand, PrintsTheCollectorOutputThatWasRead) {
     EXPECT_EQ(json.out, u"{\"os\":{\"caption\":\"é\"}}\n"_s);
 }
 
+TEST(ReportCommand, WritesEachFormAsAskedWithJsonAsAnAlias) {
+    const ReportRun json = report({u"--format"_s, u"json"_s, u"--input"_s, fixture});
+    EXPECT_EQ(json.exitCode, 0);
+    const QString read = QString::fromUtf8(readCollectorOutput(fixture));
+    EXPECT_EQ(json.out, read.endsWith(u'\n') ? read : read + u'\n');
+    EXPECT_EQ(report({u"--json"_s, u"--input"_s, fixture}).out, json.out);
+    // The last form given wins, as with every option.
+    EXPECT_EQ(report({u"--json"_s, u"--format=text"_s, u"--input"_s, fixture}, u"de"_s).out,
+              expectedReport(AppStringsDe));
+    // Metrics come from the collector's exact numbers, not the rounded rows.
+    EXPECT_EQ(report({u"--format=openmetrics"_s, u"--input"_s, fixture}).out.toStdString(),
+              Report::openMetricsReport(readMachineFacts(readCollectorOutput(fixture))));
+}
+
+QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+TEST(ReportCommand, ReplacesTheOutputFileOnlyWithAWholeReport) {
+    QTemporaryDir folder;
+    const QString saved = folder.filePath(u"report.txt"_s);
+    QFile old(saved);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("an older, longer report that must not survive in part\n");
+    old.close();
+
+    const ReportRun run = report({u"--input"_s, fixture, u"--output"_s, saved}, u"de"_s);
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.isEmpty());
+    // Saved, the report begins with its header.
+    const QString savedText = QString::fromUtf8(fileBytes(saved));
+    EXPECT_TRUE(savedText.startsWith(u"Tessary 0.1.0\n"_s));
+    EXPECT_TRUE(savedText.endsWith(u"\n\n"_s + expectedReport(AppStringsDe)));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{u"report.txt"_s});
+
+    EXPECT_EQ(report({u"--input"_s, fixture, u"--output=-"_s}, u"de"_s).out,
+              expectedReport(AppStringsDe));
+
+    // A folder that is missing, or a folder where the file should be: status 1, nothing left.
+    QDir(folder.path()).mkdir(u"taken"_s);
+    for (const QString& target :
+         {folder.filePath(u"missing/report.txt"_s), folder.filePath(u"taken"_s)}) {
+        const ReportRun failed = report({u"--input"_s, fixture, u"--output"_s, target});
+        EXPECT_EQ(failed.exitCode, 1) << target.toStdString();
+        EXPECT_TRUE(failed.out.isEmpty());
+        EXPECT_TRUE(failed.err.startsWith(u"tessary-report: cannot write the report: "_s))
+            << failed.err.toStdString();
+    }
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{u"report.txt"_s});
+    EXPECT_TRUE(QDir(folder.filePath(u"taken"_s)).isEmpty());
+
+    // An unreadable input writes nothing either.
+    const QString empty = folder.filePath(u"empty.json"_s);
+    QFile(empty).open(QIODevice::WriteOnly);
+    EXPECT_EQ(report({u"--input"_s, empty, u"--output"_s, saved}).exitCode, 1);
+    EXPECT_EQ(QString::fromUtf8(fileBytes(saved)), savedText);
+}
+
+TEST(ReportCommand, SavesJsonThatReadsBackAndReportsThatBeginWithAHeader) {
+    QTemporaryDir folder;
+    const QString json = folder.filePath(u"saved.json"_s);
+    ASSERT_EQ(report({u"--input"_s, fixture, u"--format=json"_s, u"--output"_s, json}).exitCode, 0);
+    EXPECT_EQ(report({u"--input"_s, json}, u"de"_s).out, expectedReport(AppStringsDe));
+    // Saved again, it keeps the header it has: one, the first.
+    const QString again = folder.filePath(u"again.json"_s);
+    ASSERT_EQ(report({u"--input"_s, json, u"--json"_s, u"--output"_s, again}).exitCode, 0);
+    EXPECT_EQ(fileBytes(again), fileBytes(json));
+    EXPECT_TRUE(fileBytes(json).startsWith("{\"report\":{\"program\":\"Tessary 0.1.0\""));
+
+    const QString text = folder.filePath(u"saved.txt"_s);
+    ASSERT_EQ(report({u"--input"_s, json, u"--output"_s, text}, u"de"_s).exitCode, 0);
+    const QStringList lines = QString::fromUtf8(fileBytes(text)).split(u'\n');
+    ASSERT_GT(lines.size(), 4);
+    EXPECT_EQ(lines[0], u"Tessary 0.1.0"_s);
+    EXPECT_TRUE(lines[1].startsWith(u"Gespeichert: "_s)) << lines[1].toStdString();
+    EXPECT_TRUE(lines[2].startsWith(u"Computer: "_s)) << lines[2].toStdString();
+    EXPECT_TRUE(QString::fromUtf8(fileBytes(text)).endsWith(expectedReport(AppStringsDe)));
+}
+
+// A copy of the fixture with one disk swapped for another and the firmware updated.
+QString changedFixture(const QTemporaryDir& folder) {
+    QByteArray text = readCollectorOutput(fixture).c_str();
+    text.replace("ST2000DM008-2FR102", "WDC WD40EFRX").replace("\"2803\"", "\"3002\"");
+    const QString path = folder.filePath(u"changed.json"_s);
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text);
+    return path;
+}
+
+TEST(ReportCommand, ComparesTwoSavedOutputs) {
+    QTemporaryDir folder;
+    const QString changed = changedFixture(folder);
+    const ReportRun differ = report({u"--compare"_s, fixture, changed}, u"en"_s);
+    EXPECT_EQ(differ.exitCode, 0) << differ.err.toStdString();
+    EXPECT_EQ(differ.out, u"Differences from the first file to the second\n"
+                          "  BIOS\n"
+                          "    BIOS version: 3002 (was: 2803)\n"
+                          "  Storage\n"
+                          "    WDC WD40EFRX: 2.0 TB (added)\n"
+                          "    ST2000DM008-2FR102: 2.0 TB (removed)\n"_s);
+    const ReportRun same = report({u"--compare"_s, fixture, fixture}, u"ja"_s);
+    EXPECT_EQ(same.exitCode, 0);
+    EXPECT_EQ(same.out, QString::fromUtf8(AppStringsJa.noDifferences) + u'\n');
+
+    const ReportRun unreadable =
+        report({u"--compare"_s, fixture, folder.filePath(u"missing.json"_s)});
+    EXPECT_EQ(unreadable.exitCode, 1);
+    EXPECT_TRUE(unreadable.out.isEmpty());
+    for (const QStringList& arguments :
+         {QStringList{u"--compare"_s, fixture},
+          QStringList{u"--compare"_s, fixture, fixture, fixture},
+          QStringList{u"--compare"_s, u"--input"_s, fixture, fixture, fixture},
+          QStringList{u"--compare"_s, u"--format=html"_s, fixture, fixture}})
+        EXPECT_EQ(report(arguments).exitCode, 2) << arguments.join(u' ').toStdString();
+}
+
+TEST(ReportCommand, TellsWhatChangedOnThisMachineSinceTheLastLook) {
+    QTemporaryDir data;
+    const ReportRun first = report({u"--changes"_s}, u"en"_s, data.path());
+    EXPECT_EQ(first.exitCode, 0) << first.err.toStdString();
+    EXPECT_TRUE(first.out.startsWith(u"No changes since "_s)) << first.out.toStdString();
+
+    // The history now holds this machine as the command read it; make its state older and
+    // different by one disk that is gone since.
+    const QString historyPath = data.filePath(u"tessary/history.json"_s);
+    QFile history(historyPath);
+    ASSERT_TRUE(history.open(QIODevice::ReadOnly));
+    auto document = nlohmann::json::parse(history.readAll().toStdString());
+    history.close();
+    ASSERT_EQ(document["entries"].size(), 1u);
+    auto machine = nlohmann::json::parse(document["entries"][0]["collector"].get<std::string>());
+    machine["disks"].push_back({{"model", "Old HDD"}, {"size", 500107862016}});
+    document["entries"][0]["collector"] = machine.dump();
+    document["entries"][0]["firstSeen"] = 1796288700;
+    document["entries"][0]["lastSeen"] = 1796288700;
+    ASSERT_TRUE(history.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    history.write(QByteArray::fromStdString(document.dump()));
+    history.close();
+
+    const ReportRun changes = report({u"--changes"_s}, u"en"_s, data.path());
+    EXPECT_EQ(changes.exitCode, 0) << changes.err.toStdString();
+    EXPECT_TRUE(changes.out.startsWith(u"Changes since "_s)) << changes.out.toStdString();
+    EXPECT_TRUE(changes.out.endsWith(u"\n  Storage\n    Old HDD: 500.1 GB (removed)\n"_s))
+        << changes.out.toStdString();
+    // The report of this machine ends with the same changes.
+    const ReportRun full = report({}, u"en"_s, data.path());
+    EXPECT_TRUE(full.out.endsWith(u"\n\n"_s + changes.out)) << full.out.toStdString();
+
+    EXPECT_EQ(report({u"--changes"_s, u"--input"_s, fixture}).exitCode, 2);
+}
+
 TEST(ReportCommand, RunsThisMachinesCollectorByDefault) {
     const ReportRun run = report({}, u"en"_s);
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
@@ -143,6 +299,10 @@ TEST(ReportCommand, ReadsOptionsTheUsualWay) {
         {{u"-xy"_s}, 2, u"Unknown options: x, y."_s},
         {{u"--bogus"_s, u"--input"_s}, 2, u"Missing value after '--input'."_s},
         {{u"-"_s}, 2, u"unexpected argument \"-\""_s},
+        {{u"--format"_s, u"pdf"_s},
+         2,
+         u"unknown format \"pdf\"; use one of text, json, html, openmetrics"_s},
+        {{u"--output"_s}, 2, u"Missing value after '--output'."_s},
     };
     for (const auto& c : cases) {
         const ReportRun run = report(c.arguments);
@@ -160,7 +320,8 @@ TEST(ReportCommand, AnswersHelpAndVersion) {
     EXPECT_EQ(version.out, u"tessary-report 0.1.0\n"_s);
     const ReportRun help = report({u"--help"_s});
     EXPECT_EQ(help.exitCode, 0);
-    for (const QString& option : {u"--locale"_s, u"--input"_s, u"--json"_s})
+    for (const QString& option :
+         {u"--locale"_s, u"--input"_s, u"--json"_s, u"--format"_s, u"--output"_s})
         EXPECT_TRUE(help.out.contains(option)) << option.toStdString();
     // The options' descriptions are wrapped beside the column of their names.
     for (const QString& line : help.out.split(u'\n'))

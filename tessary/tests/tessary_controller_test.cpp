@@ -63,7 +63,7 @@ private:
 TEST_F(TessaryControllerTest, StartsLoadingWithoutRunningTheCollector) {
     useCollector("printf '{}' > \"$1\"");
     const SpecsState& state = controller().state();
-    EXPECT_EQ(state.phase(), SpecsPhase::loading);
+    EXPECT_EQ(state.phase(), SpecsPhase::Loading);
     EXPECT_FALSE(state.inventory());
     EXPECT_FALSE(state.error());
     EXPECT_EQ(&state, &SpecsState::loading());
@@ -72,7 +72,7 @@ TEST_F(TessaryControllerTest, StartsLoadingWithoutRunningTheCollector) {
 
 TEST_F(TessaryControllerTest, EndsReadyWithTheInventory) {
     useCollector(R"(printf '{"os":{"caption":"Fake OS"}}' > "$1")");
-    EXPECT_EQ(phasesOfLoad(), std::vector{SpecsPhase::ready});
+    EXPECT_EQ(phasesOfLoad(), std::vector{SpecsPhase::Ready});
     const SpecsState& state = controller().state();
     ASSERT_TRUE(state.inventory());
     EXPECT_EQ(state.inventory()->sections().at(0).rows.at(0).value, "Fake OS");
@@ -81,7 +81,7 @@ TEST_F(TessaryControllerTest, EndsReadyWithTheInventory) {
 
 TEST_F(TessaryControllerTest, EndsFailedWithTheFailuresOwnText) {
     useCollector("exit 4");
-    EXPECT_EQ(phasesOfLoad(), std::vector{SpecsPhase::failed});
+    EXPECT_EQ(phasesOfLoad(), std::vector{SpecsPhase::Failed});
     EXPECT_EQ(controller().state().error(), u"the collector exited with 4 and wrote nothing"_s);
     EXPECT_FALSE(controller().state().inventory());
 
@@ -94,16 +94,16 @@ TEST_F(TessaryControllerTest, EndsFailedWithTheFailuresOwnText) {
 TEST_F(TessaryControllerTest, RetriesThroughLoadingAndDropsTheShownInventory) {
     useCollector("exit 1");
     awaitFuture(controller().load(), 30s);
-    ASSERT_EQ(controller().state().phase(), SpecsPhase::failed);
+    ASSERT_EQ(controller().state().phase(), SpecsPhase::Failed);
 
     useCollector("printf '{}' > \"$1\"");
-    EXPECT_EQ(phasesOfLoad(), (std::vector{SpecsPhase::loading, SpecsPhase::ready}));
+    EXPECT_EQ(phasesOfLoad(), (std::vector{SpecsPhase::Loading, SpecsPhase::Ready}));
 
     const QFuture<void> reload = controller().load();
-    EXPECT_EQ(controller().state().phase(), SpecsPhase::loading);
+    EXPECT_EQ(controller().state().phase(), SpecsPhase::Loading);
     EXPECT_FALSE(controller().state().inventory());
     awaitFuture(reload, 30s);
-    EXPECT_EQ(controller().state().phase(), SpecsPhase::ready);
+    EXPECT_EQ(controller().state().phase(), SpecsPhase::Ready);
 }
 
 TEST_F(TessaryControllerTest, RetriesAfterAFailureBeforeTheCollectorRan) {
@@ -111,12 +111,12 @@ TEST_F(TessaryControllerTest, RetriesAfterAFailureBeforeTheCollectorRan) {
     // Without its folder the service fails before it starts anything.
     const QString away = folder.path() + u".away"_s;
     ASSERT_TRUE(QDir().rename(folder.path(), away));
-    EXPECT_EQ(phasesOfLoad(), std::vector{SpecsPhase::failed});
+    EXPECT_EQ(phasesOfLoad(), std::vector{SpecsPhase::Failed});
     EXPECT_TRUE(controller().state().error()->startsWith(u"could not write"_s));
 
     ASSERT_TRUE(QDir().rename(away, folder.path()));
     EXPECT_EQ(collectorRuns(), 0);
-    EXPECT_EQ(phasesOfLoad(), (std::vector{SpecsPhase::loading, SpecsPhase::ready}));
+    EXPECT_EQ(phasesOfLoad(), (std::vector{SpecsPhase::Loading, SpecsPhase::Ready}));
     EXPECT_EQ(collectorRuns(), 1);
 }
 
@@ -127,7 +127,7 @@ TEST_F(TessaryControllerTest, IgnoresASecondLoadWhileOneRuns) {
     awaitFuture(first, 30s);
     awaitFuture(second, 30s);
     EXPECT_EQ(collectorRuns(), 1);
-    EXPECT_EQ(controller().state().phase(), SpecsPhase::ready);
+    EXPECT_EQ(controller().state().phase(), SpecsPhase::Ready);
 }
 
 TEST_F(TessaryControllerTest, TurnsAServiceThatCannotBeReadIntoAFailure) {

@@ -2,7 +2,8 @@
 
 // What plug-ins and the application see of the engine, inside the same toolkit: each plug-in
 // publishes one object under its name, and the application reaches it by that name, calling it
-// only through its meta-object (the plug-ins' native code is not linked into the application).
+// only through the interface it implements (plugin_interfaces.h; the plug-ins' native code is not
+// linked into the application).
 
 #include <QObject>
 #include <QString>

@@ -98,6 +98,30 @@ std::vector<std::pair<unsigned long, bool>> windowIcons(Display* display, Window
     return icons;
 }
 
+// The window's X11 class, by which the desktop matches it to its menu entry.
+std::string windowClass(Display* display, Window window) {
+    XClassHint hint{};
+    if (!XGetClassHint(display, window, &hint))
+        return {};
+    std::string name = hint.res_class ? hint.res_class : "";
+    XFree(hint.res_name);
+    XFree(hint.res_class);
+    return name;
+}
+
+// The value of `key` in the prefix's installed menu entry.
+QString desktopEntryValue(const QString& key) {
+    QFile entry(
+        QStringLiteral(TESSARY_INSTALL_PREFIX "/share/applications/" TESSARY_APP_ID ".desktop"));
+    if (!entry.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    const QString prefix = key + u'=';
+    for (const QString& line : QString::fromUtf8(entry.readAll()).split(u'\n'))
+        if (line.startsWith(prefix))
+            return line.mid(prefix.size());
+    return {};
+}
+
 template <typename Condition>
 bool waitUntil(Condition condition, int milliseconds) {
     QElapsedTimer clock;
@@ -119,17 +143,26 @@ TEST(InstalledProgram, OpensItsWindowSavesTheLanguageAndClosesCleanly) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("MORVEK_DATA_DIR"), data.path());
     environment.insert(QStringLiteral("MORVEK_LOCALE"), QStringLiteral("ja"));
+    environment.insert(QStringLiteral("QT_LOGGING_RULES"),
+                       QStringLiteral("morvek.startup.info=true"));
     environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
     program.setProcessEnvironment(environment);
-    program.setProcessChannelMode(QProcess::ForwardedChannels);
-    // Started from elsewhere: the program finds its data folder beside itself.
+    program.setProcessChannelMode(QProcess::ForwardedOutputChannel);
+    // Started from elsewhere, as the prefix's menu entry starts it: through the link on the path,
+    // the program finds its data folder beside itself.
+    const QString command = desktopEntryValue(QStringLiteral("Exec"));
+    ASSERT_EQ(command, QStringLiteral(TESSARY_INSTALLED_PROGRAM));
     program.setWorkingDirectory(QDir::tempPath());
-    program.start(QStringLiteral(TESSARY_INSTALLED_PROGRAM), {});
+    program.start(command, {});
     ASSERT_TRUE(program.waitForStarted());
 
     std::optional<Window> window;
     ASSERT_TRUE(waitUntil([&] { return (window = findWindow(display.get(), "Tessary")); }, 20000))
         << "no window titled Tessary appeared";
+
+    EXPECT_EQ(windowClass(display.get(), *window),
+              desktopEntryValue(QStringLiteral("StartupWMClass")).toStdString());
+    EXPECT_EQ(desktopEntryValue(QStringLiteral("StartupWMClass")), QStringLiteral(TESSARY_APP_ID));
 
     XWindowAttributes attributes;
     ASSERT_TRUE(XGetWindowAttributes(display.get(), *window, &attributes));
@@ -142,13 +175,13 @@ TEST(InstalledProgram, OpensItsWindowSavesTheLanguageAndClosesCleanly) {
     EXPECT_EQ(hints.min_width, 680);
     EXPECT_EQ(hints.min_height, 480);
 
-    // The program's own icon, in the sizes a task switcher picks from.
+    // The program's own icon, in the one size that task switchers scale.
     std::vector<unsigned long> sizes;
     for (const auto& [size, ours] : windowIcons(display.get(), *window)) {
         sizes.push_back(size);
         EXPECT_TRUE(ours) << "the " << size << " pixel icon is not the program's";
     }
-    EXPECT_EQ(sizes, (std::vector<unsigned long>{16, 24, 32, 48, 64, 128, 256}));
+    EXPECT_EQ(sizes, (std::vector<unsigned long>{64}));
 
     const QString settings = data.filePath(QStringLiteral("tessary/settings.json"));
     const QByteArray expected = "{\n  \"locale\": \"ja\"\n}";
@@ -164,6 +197,13 @@ TEST(InstalledProgram, OpensItsWindowSavesTheLanguageAndClosesCleanly) {
     ASSERT_TRUE(program.waitForFinished(15000));
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(program.exitCode(), 0);
+
+    // This machine is read while the views are built: the window's very first frame shows the
+    // cards, never a loading view.
+    const QString log = QString::fromLocal8Bit(program.readAllStandardError());
+    EXPECT_TRUE(log.contains(QStringLiteral("ready frame at")) &&
+                log.contains(QStringLiteral(", frame 1\n")))
+        << log.toStdString();
 }
 
 TEST(InstalledProgram, ExitsWithOneWhenItsViewCannotBeCreated) {

@@ -1,10 +1,11 @@
 #!/bin/sh
-# Renders the program's icon (host/linux/tessary.svg) at every size Windows asks for and packs the
-# images into tessary.ico: 16 to 256 pixels square, 32 bits per pixel, each stored as PNG.
-# Needs rsvg-convert (librsvg2-bin). The result is committed; run this again when the SVG changes.
+# Renders the program's icon (host/linux/desktop/tessary.svg) at every size Windows asks for and
+# packs the images into tessary.ico: 16 to 256 pixels square, 32 bits per pixel, each stored as
+# PNG. The same images are the Linux menu's icons (host/linux/desktop/icons/<size>.png).
+# Needs rsvg-convert (librsvg2-bin). The results are committed; run this again when the SVG changes.
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
-svg=$here/../../linux/tessary.svg
+svg=$here/../../linux/desktop/tessary.svg
 out=$here/tessary.ico
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -19,6 +20,7 @@ le32() { le16 $(($1 & 65535)); le16 $(($1 >> 16)); }
 count=0
 for size in $sizes; do
     rsvg-convert --width "$size" --height "$size" --format png "$svg" >"$work/$size.png"
+    cp "$work/$size.png" "$here/../../linux/desktop/icons/$size.png"
     count=$((count + 1))
 done
 

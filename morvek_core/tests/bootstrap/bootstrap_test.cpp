@@ -1,4 +1,5 @@
 #include "app/app_providers/morvek_scope.h"
+#include "engine/plugin_interfaces.h"
 #include "engine/plugin_registry.h"
 #include "services/settings/settings_service.h"
 #include "test_frame.h"
@@ -21,11 +22,17 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // A window manager whose every request fails, as a broken native side would.
-class FailingWindowManager : public QObject {
+class FailingWindowManager : public QObject, public engine::WindowManagerInterface {
     Q_OBJECT
+    Q_INTERFACES(engine::WindowManagerInterface)
 
 public:
-    Q_INVOKABLE bool ensureInitialized() { return false; }
+    bool ensureInitialized() const override { return false; }
+    bool waitUntilReadyToShow(const engine::WindowOptions&, std::function<void()>) override {
+        return false;
+    }
+    bool show() override { return false; }
+    bool focus() override { return false; }
 };
 
 const AppSpec spec = testAppSpec();

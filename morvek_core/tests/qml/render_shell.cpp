@@ -75,8 +75,13 @@ int main(int argc, char** argv) {
             if (auto* item = root->findChild<QObject*>(QString::fromLatin1(button)))
                 QMetaObject::invokeMethod(item, "clicked");
             if (args[4] == u"about") {
+                // The menu makes its entries as it opens: its first is the about entry.
                 QTimer::singleShot(200, [root] {
-                    if (auto* entry = root->findChild<QObject*>(u"aboutEntry"_s))
+                    QQuickItem* entry = nullptr;
+                    if (auto* menu = root->findChild<QObject*>(u"overflowMenu"_s))
+                        QMetaObject::invokeMethod(menu, "itemAt", Q_RETURN_ARG(QQuickItem*, entry),
+                                                  Q_ARG(int, 0));
+                    if (entry)
                         QMetaObject::invokeMethod(entry, "triggered");
                 });
             }

@@ -17,6 +17,13 @@ Item {
         Text { text: "body" }
     }
 
+    Component {
+        id: shellComponent
+        MorvekShell {
+            anchors.fill: parent
+        }
+    }
+
     TestCase {
         name: "Shell"
         when: windowShown
@@ -106,6 +113,28 @@ Item {
             root.height = 760;
             for (const menu of ["languageMenu", "overflowMenu"])
                 named(menu).close();
+        }
+
+        // A menu makes its entries when it first opens: a window whose menus stay closed has none
+        // (and needs no font for the names of languages in other scripts).
+        function test_menusMakeTheirEntriesWhenFirstOpened() {
+            const fresh = createTemporaryObject(shellComponent, root);
+            const language = findNamed(fresh, "languageMenu");
+            const overflow = findNamed(fresh, "overflowMenu");
+            compare(language.count, 0);
+            compare(overflow.count, 0);
+            mouseClick(findNamed(fresh, "languageButton"));
+            tryCompare(language, "opened", true);
+            compare(language.count, 16);
+            compare(overflow.count, 0);
+            language.close();
+            tryCompare(language, "visible", false);
+            mouseClick(findNamed(fresh, "overflowButton"));
+            tryCompare(overflow, "opened", true);
+            compare(overflow.count, 1);
+            compare(overflow.itemAt(0).objectName, "aboutEntry");
+            overflow.close();
+            tryCompare(overflow, "visible", false);
         }
 
         function test_languageMenuListsSixteenLanguagesWithOneChecked() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/plugin_interfaces.h"
+
 #include <QObject>
 #include <QPoint>
 #include <QRect>
@@ -8,18 +10,16 @@ namespace engine {
 struct PluginRegistrar;
 }
 
-// What the displays look like: where the pointer is, and which display holds a point.
-class ScreenRetriever : public QObject {
+// What the displays look like, from Qt's screens.
+class ScreenRetriever : public QObject, public engine::ScreenRetrieverInterface {
     Q_OBJECT
+    Q_INTERFACES(engine::ScreenRetrieverInterface)
 
 public:
     using QObject::QObject;
 
-    // The pointer's position in the virtual desktop.
-    Q_INVOKABLE QPoint cursorScreenPoint() const;
-    // The usable area (without panels) of the display holding `point`, or of the primary display
-    // when none does.
-    Q_INVOKABLE QRect workAreaAt(QPoint point) const;
+    QPoint cursorScreenPoint() const override;
+    QRect workAreaAt(QPoint point) const override;
 };
 
 // Registers the plug-in with the engine under "screen_retriever".

@@ -4,11 +4,11 @@
 // view is a top-level window of its own (Linux) that is the view; on Windows the view is a child
 // of the host's window, and the host's window is the one the user sees.
 
+#include "engine/plugin_interfaces.h"
 #include "engine/window_options.h"
 
 #include <memory>
 
-class QObject;
 class QQuickWindow;
 
 namespace engine {
@@ -29,5 +29,6 @@ public:
 };
 
 // This platform's frame around `view`; `screens` is the screen plug-in, or null.
-std::unique_ptr<TopLevelFrame> makeTopLevelFrame(QQuickWindow* view, QObject* screens,
+std::unique_ptr<TopLevelFrame> makeTopLevelFrame(QQuickWindow* view,
+                                                 const engine::ScreenRetrieverInterface* screens,
                                                  engine::PluginRegistrar* registrar);

@@ -1,7 +1,6 @@
 #include "top_level_frame.h"
 
 #include <QEvent>
-#include <QMetaObject>
 #include <QPoint>
 #include <QPointer>
 #include <QQuickWindow>
@@ -12,7 +11,7 @@ namespace {
 // The view is the top-level window itself.
 class ViewFrame final : public QObject, public TopLevelFrame {
 public:
-    ViewFrame(QQuickWindow* view, QObject* screens)
+    ViewFrame(QQuickWindow* view, const engine::ScreenRetrieverInterface* screens)
         : _view(view)
         , _screens(screens) {
         // A show that was asked for before the user closed the window must not bring it back.
@@ -28,11 +27,7 @@ public:
         window.setWindowStates(Qt::WindowNoState);
         window.resize(options.size);
         if (options.centre && _screens) {
-            QPoint pointer;
-            QRect area;
-            QMetaObject::invokeMethod(_screens, "cursorScreenPoint", Q_RETURN_ARG(QPoint, pointer));
-            QMetaObject::invokeMethod(_screens, "workAreaAt", Q_RETURN_ARG(QRect, area),
-                                      Q_ARG(QPoint, pointer));
+            const QRect area = _screens->workAreaAt(_screens->cursorScreenPoint());
             if (area.isValid()) {
                 QRect frame(QPoint(), window.size());
                 frame.moveCenter(area.center());
@@ -69,13 +64,14 @@ protected:
 
 private:
     QPointer<QQuickWindow> _view;
-    QObject* _screens;
+    const engine::ScreenRetrieverInterface* _screens;
     bool _closed = false;
 };
 
 } // namespace
 
-std::unique_ptr<TopLevelFrame> makeTopLevelFrame(QQuickWindow* view, QObject* screens,
+std::unique_ptr<TopLevelFrame> makeTopLevelFrame(QQuickWindow* view,
+                                                 const engine::ScreenRetrieverInterface* screens,
                                                  engine::PluginRegistrar*) {
     if (!view)
         return nullptr;

@@ -76,7 +76,8 @@ private:
 
 } // namespace
 
-std::unique_ptr<TopLevelFrame> makeTopLevelFrame(QQuickWindow* view, QObject*,
+std::unique_ptr<TopLevelFrame> makeTopLevelFrame(QQuickWindow* view,
+                                                 const engine::ScreenRetrieverInterface*,
                                                  engine::PluginRegistrar* registrar) {
     if (!view)
         return nullptr;

@@ -4,6 +4,8 @@
 
 #include <QMetaObject>
 
+#include <utility>
+
 WindowManager::WindowManager(std::unique_ptr<TopLevelFrame> frame)
     : _frame(std::move(frame)) {}
 
@@ -11,12 +13,12 @@ bool WindowManager::ensureInitialized() const {
     return _frame != nullptr;
 }
 
-bool WindowManager::waitUntilReadyToShow(const engine::WindowOptions& options, QObject* receiver,
-                                         const QString& ready) {
+bool WindowManager::waitUntilReadyToShow(const engine::WindowOptions& options,
+                                         std::function<void()> ready) {
     if (!_frame || !_frame->readyToShow(options))
         return false;
-    if (receiver)
-        QMetaObject::invokeMethod(receiver, ready.toUtf8().constData(), Qt::QueuedConnection);
+    if (ready)
+        QMetaObject::invokeMethod(this, std::move(ready), Qt::QueuedConnection);
     return true;
 }
 
@@ -29,7 +31,8 @@ bool WindowManager::focus() {
 }
 
 void windowManagerRegister(engine::PluginRegistrar* registrar) {
-    QObject* screens = engine::publishedPlugin(registrar, QStringLiteral("screen_retriever"));
+    auto* screens = qobject_cast<engine::ScreenRetrieverInterface*>(
+        engine::publishedPlugin(registrar, QStringLiteral("screen_retriever")));
     engine::publish(registrar, new WindowManager(makeTopLevelFrame(engine::windowOf(registrar),
                                                                    screens, registrar)));
 }

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/plugin_interfaces.h"
 #include "top_level_frame.h"
 
 #include <QObject>
-#include <QString>
 
 #include <memory>
 
@@ -11,24 +11,20 @@ namespace engine {
 struct PluginRegistrar;
 }
 
-// Sizes, centres, limits, titles, shows and focuses the application's top-level window. The
-// application calls it by method name through the engine's plug-in registry.
-class WindowManager : public QObject {
+// Sizes, centres, limits, titles, shows and focuses the application's top-level window, through
+// this platform's frame. The application reaches it through the engine's plug-in registry.
+class WindowManager : public QObject, public engine::WindowManagerInterface {
     Q_OBJECT
+    Q_INTERFACES(engine::WindowManagerInterface)
 
 public:
     explicit WindowManager(std::unique_ptr<TopLevelFrame> frame);
 
-    Q_INVOKABLE bool ensureInitialized() const;
-    // Applies the options when the window can take them: the normal title bar, not full screen,
-    // maximised or minimised, then the size, centred in the work area of the display holding the
-    // pointer, then the minimum size, background, taskbar entry and title. Then calls `ready`
-    // (a slot name on `receiver`) without waiting for it.
-    Q_INVOKABLE bool waitUntilReadyToShow(const engine::WindowOptions& options, QObject* receiver,
-                                          const QString& ready);
-    // Shows the window; a window the user has already closed stays closed.
-    Q_INVOKABLE bool show();
-    Q_INVOKABLE bool focus();
+    bool ensureInitialized() const override;
+    bool waitUntilReadyToShow(const engine::WindowOptions& options,
+                              std::function<void()> ready) override;
+    bool show() override;
+    bool focus() override;
 
 private:
     std::unique_ptr<TopLevelFrame> _frame;

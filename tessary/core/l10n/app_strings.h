@@ -3,6 +3,7 @@
 #include "locale/morvek_locale.h"
 #include "text/string_catalogue.h"
 
+#include <array>
 #include <string_view>
 
 // The results screen's texts that views read, each by its name.
@@ -43,6 +44,20 @@ struct AppStrings {
     std::string_view labelBoard;
     std::string_view labelBiosVersion;
     std::string_view labelBiosDate;
+    // Saved reports, changes and dates. {date}, {row}, {value}, {day}, {month}, {year}, {hour}
+    // and {minute} stand for what is put in.
+    std::string_view reportComputer;   // header label before the computer's name
+    std::string_view reportSaved;      // header label before the date and time of the report
+    std::string_view changesSince;     // title of the changes since an earlier look, on {date}
+    std::string_view noChangesSince;   // nothing changed since the earlier look on {date}
+    std::string_view differencesTitle; // title of what differs between two compared files
+    std::string_view noDifferences;    // the two compared files show the same inventory
+    std::string_view changeWas;        // a changed {row} ("label: value") and its earlier {value}
+    std::string_view changeAdded;      // a {row} that is new
+    std::string_view changeRemoved;    // a {row} that is gone
+    std::string_view datePattern;      // a date in words
+    std::string_view dateTimePattern;  // a date with the time of day
+    std::array<std::string_view, 12> monthNames; // as the date pattern takes them
 };
 
 // One constant catalogue per interface language, each in its own unit.

@@ -31,4 +31,18 @@ const AppStrings AppStringsCs{
     .labelBoard = "Model základní desky",
     .labelBiosVersion = "Verze BIOSu",
     .labelBiosDate = "Datum BIOSu",
+    // Saved reports, changes and dates
+    .reportComputer = "Počítač",
+    .reportSaved = "Uloženo",
+    .changesSince = "Změny od {date}",
+    .noChangesSince = "Žádné změny od {date}",
+    .differencesTitle = "Rozdíly druhého souboru oproti prvnímu",
+    .noDifferences = "Soubory se neliší",
+    .changeWas = "{row} (dříve: {value})",
+    .changeAdded = "{row} (přidáno)",
+    .changeRemoved = "{row} (odebráno)",
+    .datePattern = "{day}. {month} {year}",
+    .dateTimePattern = "{date} {hour}:{minute}",
+    .monthNames = {"ledna", "února", "března", "dubna", "května", "června", "července", "srpna",
+                   "září", "října", "listopadu", "prosince"},
 };

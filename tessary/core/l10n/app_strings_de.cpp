@@ -31,4 +31,18 @@ const AppStrings AppStringsDe{
     .labelBoard = "Mainboard-Modell",
     .labelBiosVersion = "BIOS-Version",
     .labelBiosDate = "BIOS-Datum",
+    // Saved reports, changes and dates
+    .reportComputer = "Computer",
+    .reportSaved = "Gespeichert",
+    .changesSince = "Änderungen seit dem {date}",
+    .noChangesSince = "Keine Änderungen seit dem {date}",
+    .differencesTitle = "Unterschiede der zweiten Datei zur ersten",
+    .noDifferences = "Keine Unterschiede zwischen den beiden Dateien",
+    .changeWas = "{row} (vorher: {value})",
+    .changeAdded = "{row} (hinzugefügt)",
+    .changeRemoved = "{row} (entfernt)",
+    .datePattern = "{day}. {month} {year}",
+    .dateTimePattern = "{date}, {hour}:{minute} Uhr",
+    .monthNames = {"Januar", "Februar", "März", "April", "Mai", "Juni", "Juli", "August",
+                   "September", "Oktober", "November", "Dezember"},
 };

@@ -31,4 +31,18 @@ const AppStrings AppStringsEn{
     .labelBoard = "Model",
     .labelBiosVersion = "BIOS version",
     .labelBiosDate = "BIOS date",
+    // Saved reports, changes and dates
+    .reportComputer = "Computer",
+    .reportSaved = "Saved",
+    .changesSince = "Changes since {date}",
+    .noChangesSince = "No changes since {date}",
+    .differencesTitle = "Differences from the first file to the second",
+    .noDifferences = "No differences between the two files",
+    .changeWas = "{row} (was: {value})",
+    .changeAdded = "{row} (added)",
+    .changeRemoved = "{row} (removed)",
+    .datePattern = "{day} {month} {year}",
+    .dateTimePattern = "{date}, {hour}:{minute}",
+    .monthNames = {"January", "February", "March", "April", "May", "June", "July", "August",
+                   "September", "October", "November", "December"},
 };

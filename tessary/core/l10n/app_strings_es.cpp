@@ -31,4 +31,18 @@ const AppStrings AppStringsEs{
     .labelBoard = "Modelo de la placa base",
     .labelBiosVersion = "Versión de la BIOS",
     .labelBiosDate = "Fecha de la BIOS",
+    // Saved reports, changes and dates
+    .reportComputer = "Equipo",
+    .reportSaved = "Guardado",
+    .changesSince = "Cambios desde el {date}",
+    .noChangesSince = "Sin cambios desde el {date}",
+    .differencesTitle = "Diferencias del segundo archivo respecto al primero",
+    .noDifferences = "No hay diferencias entre los dos archivos",
+    .changeWas = "{row} (antes: {value})",
+    .changeAdded = "{row} (añadido)",
+    .changeRemoved = "{row} (eliminado)",
+    .datePattern = "{day} de {month} de {year}",
+    .dateTimePattern = "{date}, {hour}:{minute}",
+    .monthNames = {"enero", "febrero", "marzo", "abril", "mayo", "junio", "julio", "agosto",
+                   "septiembre", "octubre", "noviembre", "diciembre"},
 };

@@ -31,4 +31,18 @@ const AppStrings AppStringsFr{
     .labelBoard = "Modèle de la carte mère",
     .labelBiosVersion = "Version du BIOS",
     .labelBiosDate = "Date du BIOS",
+    // Saved reports, changes and dates
+    .reportComputer = "Ordinateur",
+    .reportSaved = "Enregistré",
+    .changesSince = "Modifications depuis le {date}",
+    .noChangesSince = "Aucune modification depuis le {date}",
+    .differencesTitle = "Différences du second fichier par rapport au premier",
+    .noDifferences = "Aucune différence entre les deux fichiers",
+    .changeWas = "{row} (auparavant : {value})",
+    .changeAdded = "{row} (ajouté)",
+    .changeRemoved = "{row} (supprimé)",
+    .datePattern = "{day} {month} {year}",
+    .dateTimePattern = "{date} à {hour}:{minute}",
+    .monthNames = {"janvier", "février", "mars", "avril", "mai", "juin", "juillet", "août",
+                   "septembre", "octobre", "novembre", "décembre"},
 };

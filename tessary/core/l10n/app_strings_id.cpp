@@ -31,4 +31,18 @@ const AppStrings AppStringsId{
     .labelBoard = "Model papan induk",
     .labelBiosVersion = "Versi BIOS",
     .labelBiosDate = "Tanggal BIOS",
+    // Saved reports, changes and dates
+    .reportComputer = "Komputer",
+    .reportSaved = "Disimpan",
+    .changesSince = "Perubahan sejak {date}",
+    .noChangesSince = "Tidak ada perubahan sejak {date}",
+    .differencesTitle = "Perbedaan berkas kedua dari berkas pertama",
+    .noDifferences = "Tidak ada perbedaan antara kedua berkas",
+    .changeWas = "{row} (sebelumnya: {value})",
+    .changeAdded = "{row} (ditambahkan)",
+    .changeRemoved = "{row} (dihapus)",
+    .datePattern = "{day} {month} {year}",
+    .dateTimePattern = "{date}, {hour}.{minute}",
+    .monthNames = {"Januari", "Februari", "Maret", "April", "Mei", "Juni", "Juli", "Agustus",
+                   "September", "Oktober", "November", "Desember"},
 };

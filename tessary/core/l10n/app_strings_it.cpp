@@ -31,4 +31,18 @@ const AppStrings AppStringsIt{
     .labelBoard = "Modello della scheda madre",
     .labelBiosVersion = "Versione del BIOS",
     .labelBiosDate = "Data del BIOS",
+    // Saved reports, changes and dates
+    .reportComputer = "Computer",
+    .reportSaved = "Salvato",
+    .changesSince = "Modifiche dall’ultima lettura ({date})",
+    .noChangesSince = "Nessuna modifica dall’ultima lettura ({date})",
+    .differencesTitle = "Differenze del secondo file rispetto al primo",
+    .noDifferences = "Nessuna differenza tra i due file",
+    .changeWas = "{row} (prima: {value})",
+    .changeAdded = "{row} (aggiunto)",
+    .changeRemoved = "{row} (rimosso)",
+    .datePattern = "{day} {month} {year}",
+    .dateTimePattern = "{date}, {hour}:{minute}",
+    .monthNames = {"gennaio", "febbraio", "marzo", "aprile", "maggio", "giugno", "luglio", "agosto",
+                   "settembre", "ottobre", "novembre", "dicembre"},
 };

@@ -31,4 +31,18 @@ const AppStrings AppStringsJa{
     .labelBoard = "マザーボードのモデル",
     .labelBiosVersion = "BIOS バージョン",
     .labelBiosDate = "BIOS 日付",
+    // Saved reports, changes and dates
+    .reportComputer = "コンピューター",
+    .reportSaved = "保存日時",
+    .changesSince = "{date}からの変更",
+    .noChangesSince = "{date}から変更はありません",
+    .differencesTitle = "1つ目のファイルに対する2つ目のファイルの違い",
+    .noDifferences = "2つのファイルに違いはありません",
+    .changeWas = "{row}（以前：{value}）",
+    .changeAdded = "{row}（追加）",
+    .changeRemoved = "{row}（削除）",
+    .datePattern = "{year}年{month}{day}日",
+    .dateTimePattern = "{date} {hour}:{minute}",
+    .monthNames = {"1月", "2月", "3月", "4月", "5月", "6月", "7月", "8月", "9月", "10月", "11月",
+                   "12月"},
 };

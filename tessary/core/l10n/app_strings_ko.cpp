@@ -31,4 +31,18 @@ const AppStrings AppStringsKo{
     .labelBoard = "메인보드 모델",
     .labelBiosVersion = "BIOS 버전",
     .labelBiosDate = "BIOS 날짜",
+    // Saved reports, changes and dates
+    .reportComputer = "컴퓨터",
+    .reportSaved = "저장 시각",
+    .changesSince = "{date} 이후 변경 사항",
+    .noChangesSince = "{date} 이후 변경 사항 없음",
+    .differencesTitle = "첫 번째 파일과 비교한 두 번째 파일의 차이",
+    .noDifferences = "두 파일에 차이가 없습니다",
+    .changeWas = "{row} (이전: {value})",
+    .changeAdded = "{row} (추가됨)",
+    .changeRemoved = "{row} (제거됨)",
+    .datePattern = "{year}년 {month} {day}일",
+    .dateTimePattern = "{date} {hour}:{minute}",
+    .monthNames = {"1월", "2월", "3월", "4월", "5월", "6월", "7월", "8월", "9월", "10월", "11월",
+                   "12월"},
 };

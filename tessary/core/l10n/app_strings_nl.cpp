@@ -31,4 +31,18 @@ const AppStrings AppStringsNl{
     .labelBoard = "Model van het moederbord",
     .labelBiosVersion = "BIOS-versie",
     .labelBiosDate = "BIOS-datum",
+    // Saved reports, changes and dates
+    .reportComputer = "Computer",
+    .reportSaved = "Opgeslagen",
+    .changesSince = "Wijzigingen sinds {date}",
+    .noChangesSince = "Geen wijzigingen sinds {date}",
+    .differencesTitle = "Verschillen van het tweede bestand ten opzichte van het eerste",
+    .noDifferences = "Geen verschillen tussen de twee bestanden",
+    .changeWas = "{row} (was: {value})",
+    .changeAdded = "{row} (toegevoegd)",
+    .changeRemoved = "{row} (verwijderd)",
+    .datePattern = "{day} {month} {year}",
+    .dateTimePattern = "{date} om {hour}:{minute}",
+    .monthNames = {"januari", "februari", "maart", "april", "mei", "juni", "juli", "augustus",
+                   "september", "oktober", "november", "december"},
 };

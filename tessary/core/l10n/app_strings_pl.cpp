@@ -31,4 +31,18 @@ const AppStrings AppStringsPl{
     .labelBoard = "Model płyty głównej",
     .labelBiosVersion = "Wersja BIOS",
     .labelBiosDate = "Data BIOS",
+    // Saved reports, changes and dates
+    .reportComputer = "Komputer",
+    .reportSaved = "Zapisano",
+    .changesSince = "Zmiany od {date}",
+    .noChangesSince = "Brak zmian od {date}",
+    .differencesTitle = "Różnice drugiego pliku względem pierwszego",
+    .noDifferences = "Pliki się nie różnią",
+    .changeWas = "{row} (wcześniej: {value})",
+    .changeAdded = "{row} (dodano)",
+    .changeRemoved = "{row} (usunięto)",
+    .datePattern = "{day} {month} {year} r.",
+    .dateTimePattern = "{date}, {hour}:{minute}",
+    .monthNames = {"stycznia", "lutego", "marca", "kwietnia", "maja", "czerwca", "lipca",
+                   "sierpnia", "września", "października", "listopada", "grudnia"},
 };

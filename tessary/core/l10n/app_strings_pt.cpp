@@ -31,4 +31,18 @@ const AppStrings AppStringsPt{
     .labelBoard = "Modelo da placa-mãe",
     .labelBiosVersion = "Versão da BIOS",
     .labelBiosDate = "Data da BIOS",
+    // Saved reports, changes and dates
+    .reportComputer = "Computador",
+    .reportSaved = "Salvo",
+    .changesSince = "Alterações desde {date}",
+    .noChangesSince = "Nenhuma alteração desde {date}",
+    .differencesTitle = "Diferenças do segundo arquivo em relação ao primeiro",
+    .noDifferences = "Não há diferenças entre os dois arquivos",
+    .changeWas = "{row} (antes: {value})",
+    .changeAdded = "{row} (adicionado)",
+    .changeRemoved = "{row} (removido)",
+    .datePattern = "{day} de {month} de {year}",
+    .dateTimePattern = "{date} às {hour}:{minute}",
+    .monthNames = {"janeiro", "fevereiro", "março", "abril", "maio", "junho", "julho", "agosto",
+                   "setembro", "outubro", "novembro", "dezembro"},
 };

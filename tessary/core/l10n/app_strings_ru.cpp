@@ -31,4 +31,18 @@ const AppStrings AppStringsRu{
     .labelBoard = "Модель",
     .labelBiosVersion = "Версия BIOS",
     .labelBiosDate = "Дата BIOS",
+    // Saved reports, changes and dates
+    .reportComputer = "Компьютер",
+    .reportSaved = "Сохранено",
+    .changesSince = "Изменения с {date}",
+    .noChangesSince = "Нет изменений с {date}",
+    .differencesTitle = "Отличия второго файла от первого",
+    .noDifferences = "Файлы не отличаются",
+    .changeWas = "{row} (было: {value})",
+    .changeAdded = "{row} (добавлено)",
+    .changeRemoved = "{row} (удалено)",
+    .datePattern = "{day} {month} {year} г.",
+    .dateTimePattern = "{date}, {hour}:{minute}",
+    .monthNames = {"января", "февраля", "марта", "апреля", "мая", "июня", "июля", "августа",
+                   "сентября", "октября", "ноября", "декабря"},
 };

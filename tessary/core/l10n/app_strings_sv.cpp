@@ -31,4 +31,18 @@ const AppStrings AppStringsSv{
     .labelBoard = "Moderkortsmodell",
     .labelBiosVersion = "BIOS-version",
     .labelBiosDate = "BIOS-datum",
+    // Saved reports, changes and dates
+    .reportComputer = "Dator",
+    .reportSaved = "Sparad",
+    .changesSince = "Ändringar sedan {date}",
+    .noChangesSince = "Inga ändringar sedan {date}",
+    .differencesTitle = "Skillnader i den andra filen jämfört med den första",
+    .noDifferences = "Inga skillnader mellan filerna",
+    .changeWas = "{row} (tidigare: {value})",
+    .changeAdded = "{row} (tillagd)",
+    .changeRemoved = "{row} (borttagen)",
+    .datePattern = "{day} {month} {year}",
+    .dateTimePattern = "{date} kl. {hour}.{minute}",
+    .monthNames = {"januari", "februari", "mars", "april", "maj", "juni", "juli", "augusti",
+                   "september", "oktober", "november", "december"},
 };

@@ -31,4 +31,18 @@ const AppStrings AppStringsTr{
     .labelBoard = "Anak kart modeli",
     .labelBiosVersion = "BIOS sürümü",
     .labelBiosDate = "BIOS tarihi",
+    // Saved reports, changes and dates
+    .reportComputer = "Bilgisayar",
+    .reportSaved = "Kaydedildi",
+    .changesSince = "{date} tarihinden bu yana değişiklikler",
+    .noChangesSince = "{date} tarihinden bu yana değişiklik yok",
+    .differencesTitle = "İkinci dosyanın birinciden farkları",
+    .noDifferences = "İki dosya arasında fark yok",
+    .changeWas = "{row} (önceki: {value})",
+    .changeAdded = "{row} (eklendi)",
+    .changeRemoved = "{row} (kaldırıldı)",
+    .datePattern = "{day} {month} {year}",
+    .dateTimePattern = "{date} {hour}:{minute}",
+    .monthNames = {"Ocak", "Şubat", "Mart", "Nisan", "Mayıs", "Haziran", "Temmuz", "Ağustos",
+                   "Eylül", "Ekim", "Kasım", "Aralık"},
 };

@@ -31,4 +31,18 @@ const AppStrings AppStringsZh{
     .labelBoard = "主板型号",
     .labelBiosVersion = "BIOS 版本",
     .labelBiosDate = "BIOS 日期",
+    // Saved reports, changes and dates
+    .reportComputer = "计算机",
+    .reportSaved = "保存时间",
+    .changesSince = "自{date}以来的更改",
+    .noChangesSince = "自{date}以来没有更改",
+    .differencesTitle = "第二个文件相对于第一个文件的差异",
+    .noDifferences = "两个文件没有差异",
+    .changeWas = "{row}（原为：{value}）",
+    .changeAdded = "{row}（新增）",
+    .changeRemoved = "{row}（已移除）",
+    .datePattern = "{year}年{month}{day}日",
+    .dateTimePattern = "{date} {hour}:{minute}",
+    .monthNames = {"1月", "2月", "3月", "4月", "5月", "6月", "7月", "8月", "9月", "10月", "11月",
+                   "12月"},
 };

@@ -1,9 +1,11 @@
 #include "report/plain_text_report.h"
 
 #include "logic/models/row_codes.h"
+#include "report/dates_in_words.h"
 #include "text/white_space.h"
 
 #include <array>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -59,7 +61,32 @@ std::string _rowLine(const AppStrings& strings, const SpecRow& row) {
     // Only the composed free-space phrase is trimmed; a plain value stands as stored.
     const std::string value = row.free ? trimmedText(row.displayValue(strings.freeWord))
                                        : row.displayValue(strings.freeWord);
-    return label + (label.ends_with(':') ? " " : ": ") + value;
+    return _labelled(label, value);
+}
+
+std::string _labelled(std::string_view label, std::string_view value) {
+    return std::string(label) + (label.ends_with(':') ? " " : ": ") + std::string(value);
+}
+
+std::string _changeLabel(const AppStrings& strings, const InventoryChange& change) {
+    return change.code ? _codeLabel(strings, *change.code) : change.label.value_or(std::string());
+}
+
+std::string _changeLine(const AppStrings& strings, const InventoryChange& change) {
+    const std::string label = _changeLabel(strings, change);
+    switch (change.kind) {
+    case ChangeKind::changed:
+        return filledPattern(strings.changeWas,
+                             {{"row", _labelled(label, change.after.value_or(""))},
+                              {"value", change.before.value_or("")}});
+    case ChangeKind::added:
+        return filledPattern(strings.changeAdded,
+                             {{"row", _labelled(label, change.after.value_or(""))}});
+    case ChangeKind::removed:
+        return filledPattern(strings.changeRemoved,
+                             {{"row", _labelled(label, change.before.value_or(""))}});
+    }
+    return label;
 }
 
 std::string plainTextReport(const Tessary& inventory, const AppStrings& strings) {
@@ -71,6 +98,29 @@ std::string plainTextReport(const Tessary& inventory, const AppStrings& strings)
         report += '\n';
     }
     return trimmedTextEnd(report);
+}
+
+std::string headerText(const AppStrings& strings, const ReportHeader& header) {
+    std::string text =
+        header.program + '\n' +
+        _labelled(strings.reportSaved, dateTimeInWords(strings, localDateTime(header.savedAt)));
+    if (!header.computer.empty())
+        text += '\n' + _labelled(strings.reportComputer, header.computer);
+    return text;
+}
+
+std::string changesText(const AppStrings& strings, const ReportChanges& changes) {
+    if (changes.changes.empty())
+        return {};
+    std::string text = changes.title;
+    std::optional<SpecSectionKind> section;
+    for (const InventoryChange& change : changes.changes) {
+        if (change.section != section)
+            text += "\n  " + _sectionTitle(strings, change.section);
+        section = change.section;
+        text += "\n    " + _changeLine(strings, change);
+    }
+    return text;
 }
 
 } // namespace Report

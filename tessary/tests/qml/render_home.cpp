@@ -88,7 +88,7 @@ int main(int argc, char** argv) {
     if (loading)
         QTimer::singleShot(600, &app, capture);
     QObject::connect(&scope.tessaryProvider(), &TessaryController::stateChanged, &app, [&] {
-        if (scope.tessaryProvider().state().phase() != SpecsPhase::loading)
+        if (scope.tessaryProvider().state().phase() != SpecsPhase::Loading)
             QTimer::singleShot(400, &app, capture);
     });
     const int status = app.exec();

@@ -33,7 +33,7 @@ Item {
         // Every failure the controller publishes carries its text, so the view always has one to
         // show; the view leaves the line out only for an empty text, which no load produces.
         function test_failureShowsHeadingErrorAndRetryOnly() {
-            tryCompare(Results, "phase", Results.Failed, 10000);
+            tryCompare(Results, "phase", SpecsPhase.Failed, 10000);
             const view = Items.find(home, "failedView");
             verify(view.visible);
             compare(Items.find(view, "failedTitle").text, "Could not read the PC specifications");
@@ -55,15 +55,15 @@ Item {
         // Each test starts from a failed load.
         function init() {
             Collector.failWithoutOutput();
-            if (Results.phase === Results.Ready)
+            if (Results.phase === SpecsPhase.Ready)
                 Results.load();
-            tryCompare(Results, "phase", Results.Failed, 10000);
+            tryCompare(Results, "phase", SpecsPhase.Failed, 10000);
         }
 
         // A load that fails before the collector runs (its folder is gone) ends at once; the
         // retry after it must still start a whole new load.
         function test_retryAfterAFailureBeforeTheCollectorRan() {
-            tryCompare(Results, "phase", Results.Failed, 10000);
+            tryCompare(Results, "phase", SpecsPhase.Failed, 10000);
             const runs = Collector.runs();
             Collector.removeFolder();
             phases.clear();
@@ -71,30 +71,33 @@ Item {
             const seen = phases.seen;
             const error = Results.error;
             Collector.restoreFolder();
-            compare(seen, [Results.Loading, Results.Failed]);
+            compare(seen, [SpecsPhase.Loading, SpecsPhase.Failed]);
             verify(error.startsWith("could not write"), error);
             compare(Collector.runs(), runs);
 
             Collector.respondWith('{"os":{"caption":"Fake OS"}}');
             mouseClick(Items.find(home, "retryButton"));
-            tryCompare(Results, "phase", Results.Ready, 10000);
-            compare(phases.seen, [Results.Loading, Results.Failed, Results.Loading, Results.Ready]);
+            tryCompare(Results, "phase", SpecsPhase.Ready, 10000);
+            compare(phases.seen, [SpecsPhase.Loading, SpecsPhase.Failed, SpecsPhase.Loading, SpecsPhase.Ready]);
             compare(Collector.runs(), runs + 1);
             compare(Items.cards(home).map(card => card.values), [["Fake OS"]]);
         }
 
-        function test_retryShowsLoadingAtOnceThenTheResult() {
-            tryCompare(Results, "phase", Results.Failed, 10000);
+        function test_retryHidesTheFailureAtOnceThenShowsLoadingAndTheResult() {
+            tryCompare(Results, "phase", SpecsPhase.Failed, 10000);
             Collector.hold();
             Collector.respondWith('{"os":{"caption":"Fake OS"}}');
             const runs = Collector.runs();
             mouseClick(Items.find(home, "retryButton"));
-            // No waiting: the loading view replaces the failure view in the same turn.
+            // No waiting: the failure view goes in the same turn; the loading view follows once
+            // the load has taken a moment.
+            const loading = Items.find(home, "loadingView");
             verify(!Items.find(home, "failedView").visible);
-            verify(Items.find(home, "loadingView").visible);
+            verify(!loading.visible);
+            tryVerify(() => loading.visible);
             tryVerify(() => Collector.runs() === runs + 1);
             Collector.release();
-            tryCompare(Results, "phase", Results.Ready, 10000);
+            tryCompare(Results, "phase", SpecsPhase.Ready, 10000);
             compare(Items.cards(home).map(card => card.values), [["Fake OS"]]);
         }
 
@@ -106,11 +109,11 @@ Item {
             const runs = Collector.runs();
             keyClick(Qt.Key_Return);
             tryVerify(() => Collector.runs() === runs + 1);
-            tryCompare(Results, "phase", Results.Failed, 10000);
+            tryCompare(Results, "phase", SpecsPhase.Failed, 10000);
             tryVerify(() => retry.activeFocus && retry.visualFocus);
             keyClick(Qt.Key_Enter);
             tryVerify(() => Collector.runs() === runs + 2);
-            tryCompare(Results, "phase", Results.Failed, 10000);
+            tryCompare(Results, "phase", SpecsPhase.Failed, 10000);
         }
 
         // Screen readers are told once that a load started and once that it failed, with the
@@ -120,7 +123,7 @@ Item {
             const failed = Items.find(home, "failedView");
             const retry = Items.find(home, "retryButton");
             const announcer = Items.find(home, "announcer");
-            tryCompare(Results, "phase", Results.Failed, 10000);
+            tryCompare(Results, "phase", SpecsPhase.Failed, 10000);
             compare(failed.Accessible.name,
                     "Could not read the PC specifications. the collector exited with 1 and wrote nothing");
             compare(retry.Accessible.name, "Try again");
@@ -142,10 +145,12 @@ Item {
             compare(told, [Results.texts.loading]);
             compare(announcer.Accessible.role, Accessible.Notification);
             verify(!announcer.Accessible.ignored);
+            // The loading view comes on show a moment later.
+            tryVerify(() => loading.visible);
             compare([loading.Accessible.ignored, failed.Accessible.ignored, retry.Accessible.ignored],
                     [false, true, true]);
             Collector.release();
-            tryCompare(Results, "phase", Results.Failed, 10000);
+            tryCompare(Results, "phase", SpecsPhase.Failed, 10000);
             tryVerify(() => told.length === 2);
             verify(told[1].startsWith(Results.texts.failedTitle + ". "), told[1]);
             announcer.visibleChanged.disconnect(record);

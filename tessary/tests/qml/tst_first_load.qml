@@ -5,7 +5,7 @@ import Tessary
 import TessaryTest
 import "items.js" as Items
 
-// The first load: queued by the area's set-up, shown while it runs, then the cards.
+// The first load: queued by the area's set-up, shown once it has taken a moment, then the cards.
 Item {
     id: root
     width: 1100
@@ -35,16 +35,19 @@ Item {
             Collector.respondWithFixture("windows_desktop.json");
             const home = createTemporaryObject(homeComponent, root);
 
-            // Set up, not yet loading: the load waits for the end of this turn.
-            compare(Results.phase, Results.Loading);
+            // Set up, not yet loading: the load waits for the end of this turn. The loading view
+            // waits too, so that a load that ends at once never flashes it.
+            compare(Results.phase, SpecsPhase.Loading);
             verify(!Collector.loadStarted());
-            verify(Items.find(home, "loadingView").visible);
+            const loading = Items.find(home, "loadingView");
+            verify(!loading.visible);
             compare(Items.find(home, "loadingText").text, "Reading the system information…");
 
+            // A load that goes on shows it.
             tryVerify(() => Collector.runs() === 1);
-            verify(Items.find(home, "loadingView").visible);
+            tryVerify(() => loading.visible);
             Collector.release();
-            tryCompare(Results, "phase", Results.Ready, 10000);
+            tryCompare(Results, "phase", SpecsPhase.Ready, 10000);
             verify(!Items.find(home, "loadingView").visible);
             compare(Items.find(home, "copyAllButton").text, "Copy all");
 
@@ -66,7 +69,7 @@ Item {
             verify(Items.find(area, "resultsList").visible);
             wait(0);
             wait(0);
-            compare(Results.phase, Results.Ready);
+            compare(Results.phase, SpecsPhase.Ready);
             compare(Collector.runs(), 1);
         }
     }

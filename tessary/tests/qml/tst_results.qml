@@ -28,9 +28,11 @@ Item {
                 Collector.respondWithFixture("windows_desktop.json");
             else
                 Collector.respondWith(json);
-            tryVerify(() => Results.phase !== Results.Loading, 10000);
+            tryVerify(() => Results.phase !== SpecsPhase.Loading, 10000);
             Results.load();
-            tryCompare(Results, "phase", Results.Ready, 10000);
+            tryCompare(Results, "phase", SpecsPhase.Ready, 10000);
+            // As the user sees it: with the column laid out, which happens before the next frame.
+            tryVerify(() => !isPolishScheduled(named("resultsColumn")));
         }
 
         function named(name) {
@@ -80,7 +82,7 @@ Item {
             const english = Items.cards(home);
             Frame.chooseLocale("de");
             // At once, in the same turn, without a new load.
-            compare(Results.phase, Results.Ready);
+            compare(Results.phase, SpecsPhase.Ready);
             compare(named("copyAllButton").text, "Alle kopieren");
             const german = Items.cards(home);
             compare(german.map(card => card.title), ["System", "Prozessor", "Arbeitsspeicher", "Grafik",

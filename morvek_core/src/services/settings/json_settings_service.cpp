@@ -1,6 +1,6 @@
 #include "services/settings/json_settings_service.h"
 
-#include "platform/durable_file.h"
+#include "platform/replace_file.h"
 #include "platform/utf8_path.h"
 #include "settings/settings_document.h"
 #include "settings/settings_file.h"
@@ -11,10 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
-#include <cstdio>
 #include <exception>
-#include <functional>
-#include <random>
 #include <string>
 #include <utility>
 
@@ -30,44 +27,9 @@ std::filesystem::path toPath(const QString& text) {
     return std::filesystem::path(text.toStdU16String());
 }
 
-void renameFile(const std::filesystem::path& from, const std::filesystem::path& to) {
-    // Replaces an existing file on every platform (MoveFileExW with MOVEFILE_REPLACE_EXISTING on
-    // Windows).
-    std::filesystem::rename(from, to);
-}
-
 std::optional<QString> textMember(const SettingsDocument& values, const QString& key) {
     const std::optional<std::string> text = values.text(key.toStdString());
     return text ? std::optional(QString::fromStdString(*text)) : std::nullopt;
-}
-
-// A name in the settings file's folder that no other write, of this program or another copy of
-// it, uses: "settings.json.<16 hex digits>.tmp".
-std::filesystem::path temporaryFileFor(const std::filesystem::path& file) {
-    static thread_local std::mt19937_64 random(std::random_device{}());
-    char suffix[17];
-    std::snprintf(suffix, sizeof suffix, "%016llx", static_cast<unsigned long long>(random()));
-    std::filesystem::path temporary = file;
-    temporary += std::string(".") + suffix + ".tmp";
-    return temporary;
-}
-
-// Puts the text in place of the settings file through a temporary file of this write's own. Two
-// writers never share one: a fixed name would let one truncate the file that the other is about
-// to rename into place.
-void writeSettingsFile(const std::filesystem::path& file, const std::string& text,
-                       const std::function<void(const std::filesystem::path&,
-                                                const std::filesystem::path&)>& replace) {
-    const std::filesystem::path temporary = temporaryFileFor(file);
-    writeNewFileDurably(temporary, text);
-    try {
-        replace(temporary, file);
-    } catch (...) {
-        std::error_code ignored;
-        std::filesystem::remove(temporary, ignored);
-        throw;
-    }
-    syncFolder(file.parent_path());
 }
 
 // The failure of an earlier write belongs to that write's caller, not to the next one.
@@ -83,7 +45,9 @@ void awaitQuietly(QFuture<void> write) {
 JsonSettingsService::JsonSettingsService(const QString& directory)
     : _file(_join(directory))
     , _values(std::make_unique<SettingsDocument>())
-    , _rename(&renameFile) {
+    , _rename([](const std::filesystem::path& from, const std::filesystem::path& to) {
+        std::filesystem::rename(from, to);
+    }) {
     _pool.setMaxThreadCount(1);
     _loadSync();
 }
@@ -133,7 +97,7 @@ QFuture<void> JsonSettingsService::_set(const QString& key, Json value) {
         if (predecessor)
             awaitQuietly(*predecessor);
         try {
-            writeSettingsFile(file, text, [rename](const auto& from, const auto& to) {
+            replaceFileDurably(file, text, [rename](const auto& from, const auto& to) {
                 _replaceFile(from, to, rename);
             });
         } catch (...) {

@@ -1,14 +1,13 @@
 #include "ui/app/morvek_bootstrap.h"
 
 #include "app/app_providers/morvek_scope.h"
+#include "engine/plugin_interfaces.h"
 #include "engine/plugin_registry.h"
-#include "engine/window_options.h"
 #include "services/settings/json_settings_service.h"
 #include "services/settings/settings_directory.h"
 #include "services/settings/unsaved_settings_service.h"
 
 #include <QColor>
-#include <QMetaObject>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -20,48 +19,21 @@
 
 namespace {
 
-// Calls a window-management method by name; a method that is missing or reports failure throws.
-template <typename... Arguments>
-void callWindowManager(QObject* manager, const char* method, Arguments... arguments) {
-    bool done = false;
-    if (!QMetaObject::invokeMethod(manager, method, Q_RETURN_ARG(bool, done), arguments...) ||
-        !done)
-        throw std::runtime_error(std::string("window manager: ") + method + " failed");
+// A window-management request that reports failure throws.
+void require(bool done, const char* request) {
+    if (!done)
+        throw std::runtime_error(std::string("window manager: ") + request + " failed");
 }
-
-// Shows and focuses the window once the window manager has prepared it.
-class WindowReady : public QObject {
-    Q_OBJECT
-
-public:
-    explicit WindowReady(QObject* manager)
-        : QObject(manager)
-        , _manager(manager) {}
-
-    // Runs on its own from the event loop: a failure here is reported and changes nothing else.
-    Q_INVOKABLE void ready() {
-        try {
-            callWindowManager(_manager, "show");
-            callWindowManager(_manager, "focus");
-        } catch (const std::exception& error) {
-            qWarning("%s", error.what());
-        }
-    }
-
-private:
-    QObject* _manager;
-};
 
 // Size, centre, limits, background, taskbar entry and title, then show and focus. Start-up goes
 // on whatever happens here: the window then keeps what the host gave it.
 void prepareWindow(const AppSpec& spec, QObject* plugins) {
     try {
-        QObject* manager =
-            plugins ? plugins->findChild<QObject*>(QStringLiteral("window_manager")) : nullptr;
+        auto* manager = qobject_cast<engine::WindowManagerInterface*>(
+            plugins ? plugins->findChild<QObject*>(QStringLiteral("window_manager")) : nullptr);
         if (!manager)
             throw std::runtime_error("no window manager");
-        callWindowManager(manager, "ensureInitialized");
-        auto* ready = new WindowReady(manager);
+        require(manager->ensureInitialized(), "ensureInitialized");
         const engine::WindowOptions options{
             .size = spec.defaultSize.toSize(),
             .centre = true,
@@ -70,8 +42,17 @@ void prepareWindow(const AppSpec& spec, QObject* plugins) {
             .skipTaskbar = false,
             .title = spec.title,
         };
-        callWindowManager(manager, "waitUntilReadyToShow", Q_ARG(engine::WindowOptions, options),
-                          Q_ARG(QObject*, ready), Q_ARG(QString, QStringLiteral("ready")));
+        // Runs on its own from the event loop: a failure there is reported and changes nothing
+        // else.
+        const auto showAndFocus = [manager] {
+            try {
+                require(manager->show(), "show");
+                require(manager->focus(), "focus");
+            } catch (const std::exception& error) {
+                qWarning("%s", error.what());
+            }
+        };
+        require(manager->waitUntilReadyToShow(options, showAndFocus), "waitUntilReadyToShow");
     } catch (const std::exception& error) {
         // A window the plug-in could not prepare is still a working window: start-up goes on.
         qWarning("the window keeps the host's size and title: %s", error.what());
@@ -118,5 +99,3 @@ void MorvekBootstrap::run(const AppSpec& spec, const engine::EntryContext& conte
     app->setParent(context.window->contentItem());
     app->setParentItem(context.window->contentItem());
 }
-
-#include "morvek_bootstrap.moc"

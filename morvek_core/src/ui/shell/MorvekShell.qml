@@ -106,7 +106,7 @@ Item {
                         openedByKeyboard ? Qt.TabFocusReason : Qt.PopupFocusReason)
 
                     Repeater {
-                        model: Frame.localeCodes
+                        model: languageMenu.populated ? Frame.localeCodes : []
                         delegate: MorvekMenuItem {
                             required property string modelData
                             text: Frame.nativeName(modelData)
@@ -131,14 +131,17 @@ Item {
                     id: overflowMenu
                     objectName: "overflowMenu"
 
-                    MorvekMenuItem {
-                        objectName: "aboutEntry"
-                        text: Frame.texts.about
-                        onTriggered: {
-                            shell.aboutDialog = aboutDialogComponent.createObject(shell, {
-                                openedByKeyboard: overflowMenu.openedByKeyboard
-                            });
-                            shell.aboutDialog.open();
+                    Repeater {
+                        model: overflowMenu.populated ? 1 : 0
+                        delegate: MorvekMenuItem {
+                            objectName: "aboutEntry"
+                            text: Frame.texts.about
+                            onTriggered: {
+                                shell.aboutDialog = aboutDialogComponent.createObject(shell, {
+                                    openedByKeyboard: overflowMenu.openedByKeyboard
+                                });
+                                shell.aboutDialog.open();
+                            }
                         }
                     }
                 }

@@ -20,6 +20,16 @@ Line findLine(std::string_view text, std::string_view lineStart) {
     return {trimmed(text.substr(nameStart, end - nameStart)), end};
 }
 
+// What a vendor's or device's line starts with: `lineBreak` (with the device's tab), the number
+// and two spaces. Appended into one string: `"literal" + std::string` inlined at -O3 makes GCC 12
+// warn of overlapping copies (-Wrestrict) that cannot happen.
+std::string lineStartOf(std::string_view lineBreak, std::string_view number) {
+    std::string start;
+    start.reserve(lineBreak.size() + number.size() + 2);
+    start.append(lineBreak).append(number).append("  ");
+    return start;
+}
+
 // A vendor's devices run up to the next line that starts with neither a tab nor a comment.
 std::string_view vendorBlock(std::string_view list) {
     for (std::size_t at = list.find('\n'); at != std::string_view::npos;
@@ -37,11 +47,11 @@ std::string pciDeviceName(std::string_view list, std::string_view vendor, std::s
     if (vendor.size() != 4 || device.size() != 4)
         return {};
     // The list starts with comments, so every vendor line follows a line end.
-    const Line vendorLine = findLine(list, "\n" + std::string(vendor) + "  ");
+    const Line vendorLine = findLine(list, lineStartOf("\n", vendor));
     if (vendorLine.name.empty())
         return fallback;
     const std::string_view devices = vendorBlock(list.substr(vendorLine.end));
-    const Line deviceLine = findLine(devices, "\n\t" + std::string(device) + "  ");
+    const Line deviceLine = findLine(devices, lineStartOf("\n\t", device));
     if (deviceLine.name.empty())
         return std::string(vendorLine.name) + " (device " + std::string(device) + ")";
     return std::string(vendorLine.name) + " " + std::string(deviceLine.name);

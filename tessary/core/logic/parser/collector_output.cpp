@@ -10,10 +10,14 @@ std::string decodeCollectorOutput(std::string_view bytes) {
     return decodeUtf8Lenient(bytes);
 }
 
-Tessary parseCollectorOutput(std::string_view text) {
+MachineFacts readCollectorFacts(std::string_view text) {
     try {
-        return parseSpecsJson(text);
+        return readMachineFacts(text);
     } catch (const SpecsSyntaxError& error) {
         throw TessaryException(std::string("unreadable collector output: ") + error.what());
     }
+}
+
+Tessary parseCollectorOutput(std::string_view text) {
+    return inventoryOf(readCollectorFacts(text));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "logic/models/machine_facts.h"
 #include "logic/models/tessary.h"
 
 #include <string>
@@ -12,3 +13,6 @@ std::string decodeCollectorOutput(std::string_view bytes);
 // The inventory of collector output text; a text that is not JSON fails as a TessaryException
 // "unreadable collector output: …", a wrong shape with its own SpecsTypeError.
 Tessary parseCollectorOutput(std::string_view text);
+
+// The facts of collector output text, failing as parseCollectorOutput() does.
+MachineFacts readCollectorFacts(std::string_view text);

@@ -176,14 +176,14 @@ std::string _collapse(std::string_view text) {
 }
 
 // "n × size · speed MHz": the size only when every module has the same one, the highest speed.
-std::string _modulesText(const std::vector<const Json*>& modules) {
-    const std::int64_t firstSize = readInteger(*modules.front(), "size");
-    const bool sameSize = std::all_of(modules.begin(), modules.end(), [&](const Json* module) {
-        return readInteger(*module, "size") == firstSize;
+std::string _modulesText(const std::vector<MachineFacts::MemoryModule>& modules) {
+    const std::int64_t firstSize = modules.front().bytes;
+    const bool sameSize = std::all_of(modules.begin(), modules.end(), [&](const auto& module) {
+        return module.bytes == firstSize;
     });
     std::int64_t fastest = 0;
-    for (const Json* module : modules)
-        fastest = std::max(fastest, readInteger(*module, "speed"));
+    for (const auto& module : modules)
+        fastest = std::max(fastest, module.megahertz);
 
     std::string text = std::to_string(modules.size());
     if (sameSize)
@@ -234,71 +234,102 @@ Json decode(std::string_view text) {
 
 } // namespace
 
-Tessary parseSpecsJson(std::string_view text) {
+MachineFacts readMachineFacts(std::string_view text) {
     const Json root = decode(text);
     if (!root.is_object())
         throw SpecsTypeError("the collector output is " + typeName(root) + ", not an object");
 
-    std::vector<SpecSection> sections;
-
+    MachineFacts facts;
     const Json& os = sectionObject(root, "os");
-    SectionBuilder system(SpecSectionKind::system);
-    system.addCoded(RowCode::osName, readText(os, "caption"));
-    system.addCoded(RowCode::osBuild, readText(os, "build"));
-    system.addCoded(RowCode::arch, readText(os, "arch"));
-    system.finishInto(sections);
+    facts.osName = readText(os, "caption");
+    facts.osBuild = readText(os, "build");
+    facts.arch = readText(os, "arch");
 
-    const Json& cpuJson = sectionObject(root, "cpu");
-    SectionBuilder cpu(SpecSectionKind::cpu);
-    cpu.addCoded(RowCode::cpuName, _collapse(readText(cpuJson, "name")));
-    cpu.addCount(RowCode::cpuCores, readInteger(cpuJson, "cores"));
-    cpu.addCount(RowCode::cpuThreads, readInteger(cpuJson, "threads"));
-    if (const std::int64_t clock = readInteger(cpuJson, "clock"); clock > 0)
-        cpu.addCoded(RowCode::cpuClock, formatMegahertz(clock));
-    cpu.finishInto(sections);
+    const Json& cpu = sectionObject(root, "cpu");
+    facts.cpuName = _collapse(readText(cpu, "name"));
+    facts.cpuCores = readInteger(cpu, "cores");
+    facts.cpuThreads = readInteger(cpu, "threads");
+    facts.cpuMegahertz = readInteger(cpu, "clock");
 
     const Json& ram = sectionObject(root, "ram");
-    SectionBuilder memory(SpecSectionKind::memory);
-    if (const std::int64_t total = readInteger(ram, "total"); total > 0)
-        memory.addCoded(RowCode::ramTotal, formatBytes(total));
-    std::vector<const Json*> modules = readList(ram, "modules", "\"ram\".\"modules\"");
-    std::erase_if(modules, [](const Json* module) { return readInteger(*module, "size") <= 0; });
-    if (!modules.empty())
-        memory.addCoded(RowCode::ramModules, _modulesText(modules));
-    memory.finishInto(sections);
+    facts.memoryBytes = readInteger(ram, "total");
+    for (const Json* module : readList(ram, "modules", "\"ram\".\"modules\"")) {
+        if (const std::int64_t bytes = readInteger(*module, "size"); bytes > 0)
+            facts.memoryModules.push_back({bytes, readInteger(*module, "speed")});
+    }
 
     const Json& gpu = sectionObject(root, "gpu");
+    facts.gpuName = _collapse(readText(gpu, "name"));
+    facts.gpuDriver = readText(gpu, "driver");
+
+    const Json& board = sectionObject(root, "board");
+    facts.boardMaker = readText(board, "manufacturer");
+    facts.boardProduct = readText(board, "product");
+
+    const Json& bios = sectionObject(root, "bios");
+    facts.biosVersion = readText(bios, "version");
+    facts.biosDate = readText(bios, "date");
+
+    for (const Json* disk : readList(root, "disks", "\"disks\"")) {
+        if (std::string model = _collapse(readText(*disk, "model")); !model.empty())
+            facts.disks.push_back({std::move(model), readInteger(*disk, "size")});
+    }
+    for (const Json* volume : readList(root, "volumes", "\"volumes\"")) {
+        if (std::string name = readText(*volume, "letter"); !name.empty())
+            facts.volumes.push_back(
+                {std::move(name), readInteger(*volume, "size"), readInteger(*volume, "free")});
+    }
+    return facts;
+}
+
+Tessary inventoryOf(const MachineFacts& facts) {
+    std::vector<SpecSection> sections;
+
+    SectionBuilder system(SpecSectionKind::system);
+    system.addCoded(RowCode::osName, facts.osName);
+    system.addCoded(RowCode::osBuild, facts.osBuild);
+    system.addCoded(RowCode::arch, facts.arch);
+    system.finishInto(sections);
+
+    SectionBuilder cpu(SpecSectionKind::cpu);
+    cpu.addCoded(RowCode::cpuName, facts.cpuName);
+    cpu.addCount(RowCode::cpuCores, facts.cpuCores);
+    cpu.addCount(RowCode::cpuThreads, facts.cpuThreads);
+    if (facts.cpuMegahertz > 0)
+        cpu.addCoded(RowCode::cpuClock, formatMegahertz(facts.cpuMegahertz));
+    cpu.finishInto(sections);
+
+    SectionBuilder memory(SpecSectionKind::memory);
+    if (facts.memoryBytes > 0)
+        memory.addCoded(RowCode::ramTotal, formatBytes(facts.memoryBytes));
+    if (!facts.memoryModules.empty())
+        memory.addCoded(RowCode::ramModules, _modulesText(facts.memoryModules));
+    memory.finishInto(sections);
+
     SectionBuilder graphics(SpecSectionKind::graphics);
-    graphics.addCoded(RowCode::gpuName, _collapse(readText(gpu, "name")));
-    graphics.addCoded(RowCode::gpuDriver, readText(gpu, "driver"));
+    graphics.addCoded(RowCode::gpuName, facts.gpuName);
+    graphics.addCoded(RowCode::gpuDriver, facts.gpuDriver);
     graphics.finishInto(sections);
 
-    const Json& boardJson = sectionObject(root, "board");
     SectionBuilder board(SpecSectionKind::board);
-    const std::string maker = readText(boardJson, "manufacturer");
-    const std::string product = readText(boardJson, "product");
-    board.addCoded(RowCode::board,
-                   maker.empty() || product.empty() ? maker + product : maker + ' ' + product);
+    board.addCoded(RowCode::board, facts.board());
     board.finishInto(sections);
 
-    const Json& biosJson = sectionObject(root, "bios");
     SectionBuilder bios(SpecSectionKind::bios);
-    bios.addCoded(RowCode::biosVersion, readText(biosJson, "version"));
-    bios.addCoded(RowCode::biosDate,
-                  formatBiosDate(readText(biosJson, "date")).value_or(std::string()));
+    bios.addCoded(RowCode::biosVersion, facts.biosVersion);
+    bios.addCoded(RowCode::biosDate, formatBiosDate(facts.biosDate).value_or(std::string()));
     bios.finishInto(sections);
 
     SectionBuilder storage(SpecSectionKind::storage);
-    for (const Json* disk : readList(root, "disks", "\"disks\"")) {
-        if (const std::string model = readText(*disk, "model"); !model.empty())
-            storage.addLabelled(_collapse(model), formatBytes(readInteger(*disk, "size")));
-    }
-    for (const Json* volume : readList(root, "volumes", "\"volumes\"")) {
-        if (std::string letter = readText(*volume, "letter"); !letter.empty())
-            storage.addLabelled(std::move(letter), formatBytes(readInteger(*volume, "size")),
-                                formatBytes(readInteger(*volume, "free")));
-    }
+    for (const MachineFacts::Disk& disk : facts.disks)
+        storage.addLabelled(disk.model, formatBytes(disk.bytes));
+    for (const MachineFacts::Volume& volume : facts.volumes)
+        storage.addLabelled(volume.name, formatBytes(volume.bytes), formatBytes(volume.freeBytes));
     storage.finishInto(sections);
 
     return Tessary(std::move(sections));
+}
+
+Tessary parseSpecsJson(std::string_view text) {
+    return inventoryOf(readMachineFacts(text));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "logic/models/machine_facts.h"
 #include "logic/models/tessary.h"
 
 #include <stdexcept>
@@ -18,6 +19,15 @@ class SpecsTypeError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+// Reads the collector's JSON text (UTF-8) leniently: missing or mistyped members give empty texts
+// and zero numbers; memory modules without a size, disks without a model and volumes without a
+// name are left out. Throws SpecsSyntaxError or SpecsTypeError only.
+MachineFacts readMachineFacts(std::string_view text);
+
+// The inventory of `facts`: sections in the order system, cpu, memory, graphics, board, bios,
+// storage, each with the rows worth showing (empty texts and non-positive numbers are dropped).
+Tessary inventoryOf(const MachineFacts& facts);
 
 // Turns the collector's JSON text (UTF-8) into the inventory: sections in the order system, cpu,
 // memory, graphics, board, bios, storage, each with the rows worth showing (empty texts and

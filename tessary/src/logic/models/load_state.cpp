@@ -11,14 +11,14 @@ SpecsState::SpecsState(SpecsPhase phase, std::optional<Tessary> inventory,
     , _error(std::move(error)) {}
 
 const SpecsState& SpecsState::loading() {
-    static const SpecsState state(SpecsPhase::loading, std::nullopt, std::nullopt);
+    static const SpecsState state(SpecsPhase::Loading, std::nullopt, std::nullopt);
     return state;
 }
 
 SpecsState SpecsState::ready(Tessary inventory) {
-    return {SpecsPhase::ready, std::move(inventory), std::nullopt};
+    return {SpecsPhase::Ready, std::move(inventory), std::nullopt};
 }
 
 SpecsState SpecsState::failed(QString error) {
-    return {SpecsPhase::failed, std::nullopt, std::move(error)};
+    return {SpecsPhase::Failed, std::nullopt, std::move(error)};
 }

@@ -2,11 +2,20 @@
 
 #include "logic/models/tessary.h"
 
+#include <QObject>
 #include <QString>
 
 #include <optional>
 
-enum class SpecsPhase { loading, ready, failed };
+// The phase of the inventory load, one enum for the controller and the views. Its values start
+// with a capital because QML reaches no other; the namespace carries the enum's meta-object, which
+// the views' module registers (results_view_model.h).
+namespace SpecsLoad {
+Q_NAMESPACE
+enum class SpecsPhase { Loading, Ready, Failed };
+Q_ENUM_NS(SpecsPhase)
+} // namespace SpecsLoad
+using SpecsLoad::SpecsPhase;
 
 // One published state of the inventory load. The factories keep the pairing of phase and payload:
 // a ready state always has an inventory, a failed one always an error text.

@@ -45,12 +45,12 @@ Item {
         if (!_keyboardIsFree())
             return;
         const reason = _retriedByKeyboard ? Qt.TabFocusReason : Qt.OtherFocusReason;
-        if (Results.phase === Results.Failed) {
+        if (Results.phase === SpecsPhase.Failed) {
             // The button may have the keyboard back already, kept while it was hidden: its reason
             // is set as well, so that the ring follows how the user got there.
             retryButton.forceActiveFocus(reason);
             retryButton.focusReason = reason;
-        } else if (Results.phase === Results.Ready) {
+        } else if (Results.phase === SpecsPhase.Ready) {
             list.takeKeyboard(reason);
         }
     }
@@ -59,22 +59,37 @@ Item {
     // build, never inside it; an area set up again over a finished load starts nothing.
     Component.onCompleted: {
         _announcedPhase = Results.phase;
-        if (Results.phase === Results.Loading)
+        if (Results.phase === SpecsPhase.Loading)
             firstLoad.start();
         else
             _placeKeyboard();
     }
-    // Fires once the event loop is back, after the build that started it.
+    // Fires once the event loop is back, after the build that started it. The program may have
+    // started the load before the views were built; one that has ended meanwhile is not repeated.
     Timer {
         id: firstLoad
         interval: 0
-        onTriggered: Results.load()
+        onTriggered: {
+            if (Results.phase === SpecsPhase.Loading)
+                Results.load();
+        }
+    }
+
+    // A load that ends within a moment shows no loading view, which would only flash; a slow one
+    // (a collector that starts a process) shows it after that moment.
+    property bool _loadIsSlow: false
+    Timer {
+        interval: 300
+        running: Results.phase === SpecsPhase.Loading
+        onTriggered: area._loadIsSlow = true
     }
 
     // Placed once the views have followed the new phase.
     Connections {
         target: Results
         function onStateChanged() {
+            if (Results.phase !== SpecsPhase.Loading)
+                area._loadIsSlow = false;
             keyboardPlacement.start();
             area._announcePhase();
         }
@@ -89,9 +104,9 @@ Item {
         if (Results.phase === _announcedPhase || !area.shell)
             return;
         _announcedPhase = Results.phase;
-        if (Results.phase === Results.Loading)
+        if (Results.phase === SpecsPhase.Loading)
             area.shell.announce(Results.texts.loading);
-        else if (Results.phase === Results.Failed)
+        else if (Results.phase === SpecsPhase.Failed)
             area.shell.announce(failedView.Accessible.name);
     }
     Timer {
@@ -106,7 +121,7 @@ Item {
     Item {
         objectName: "loadingView"
         anchors.fill: parent
-        visible: Results.phase === Results.Loading
+        visible: Results.phase === SpecsPhase.Loading && area._loadIsSlow
         Accessible.role: Accessible.StatusBar
         Accessible.name: Results.texts.loading
         Accessible.ignored: !visible
@@ -141,7 +156,7 @@ Item {
         id: failedView
         objectName: "failedView"
         anchors.fill: parent
-        visible: Results.phase === Results.Failed
+        visible: Results.phase === SpecsPhase.Failed
         Accessible.role: Accessible.Grouping
         Accessible.ignored: !visible
         Accessible.name: Results.error.length > 0
@@ -201,7 +216,7 @@ Item {
         id: list
         objectName: "resultsList"
         anchors.fill: parent
-        visible: Results.phase === Results.Ready
+        visible: Results.phase === SpecsPhase.Ready
         contentHeight: column.implicitHeight + 2 * area.padding
         name: Results.texts.resultsName
 

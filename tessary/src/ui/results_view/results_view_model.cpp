@@ -26,17 +26,8 @@ ResultsViewModel* ResultsViewModel::create(QQmlEngine*, QJSEngine*) {
     return new ResultsViewModel(*scope);
 }
 
-ResultsViewModel::Phase ResultsViewModel::phase() const {
-    switch (_scope.tessaryProvider().state().phase()) {
-    case SpecsPhase::loading:
-        return Phase::Loading;
-    case SpecsPhase::ready:
-        return Phase::Ready;
-    case SpecsPhase::failed:
-        return Phase::Failed;
-    }
-    Q_UNREACHABLE();
-    return Phase::Loading;
+SpecsPhase ResultsViewModel::phase() const {
+    return _scope.tessaryProvider().state().phase();
 }
 
 AppStringsProvider* ResultsViewModel::texts() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "l10n/app_strings_provider.h"
+#include "logic/models/load_state.h"
 #include "ui/results_view/section_list_model.h"
 
 #include <QObject>
@@ -11,6 +12,14 @@ class QJSEngine;
 class QQmlEngine;
 class TessaryScope;
 
+// The load's phase as the views name it (SpecsPhase.Ready): the logic library declares the enum
+// without the QML library, this module registers it once.
+namespace SpecsPhaseForeign {
+Q_NAMESPACE
+QML_FOREIGN_NAMESPACE(SpecsLoad)
+QML_NAMED_ELEMENT(SpecsPhase)
+} // namespace SpecsPhaseForeign
+
 // What the results screen sees of the application's scope: the load's phase and error, the texts
 // in the language in force, the sections to show as cards, and the two actions of the screen.
 // The views only bind to it; the state lives in the scope's controller.
@@ -19,23 +28,19 @@ class ResultsViewModel : public QObject {
     QML_NAMED_ELEMENT(Results)
     QML_SINGLETON
 
-    Q_PROPERTY(Phase phase READ phase NOTIFY stateChanged FINAL)
+    Q_PROPERTY(SpecsLoad::SpecsPhase phase READ phase NOTIFY stateChanged FINAL)
     // The failure's text as the controller stored it; empty unless the load failed with one.
     Q_PROPERTY(QString error READ error NOTIFY stateChanged FINAL)
     Q_PROPERTY(AppStringsProvider* texts READ texts CONSTANT FINAL)
     Q_PROPERTY(SectionListModel* sections READ sections CONSTANT FINAL)
 
 public:
-    // The phase of the load, as the views see it.
-    enum class Phase { Loading, Ready, Failed };
-    Q_ENUM(Phase)
-
     explicit ResultsViewModel(TessaryScope& scope, QObject* parent = nullptr);
 
     // The instance of the scope the start-up installed as root.
     static ResultsViewModel* create(QQmlEngine* engine, QJSEngine*);
 
-    Phase phase() const;
+    SpecsPhase phase() const;
     QString error() const;
     AppStringsProvider* texts() const;
     SectionListModel* sections() { return &_sections; }
