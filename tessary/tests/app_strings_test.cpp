@@ -15,6 +15,7 @@ std::vector<QString> texts(const AppStrings& s) {
                                     s.failedTitle,
                                     s.retry,
                                     s.copyAll,
+                                    s.resultsName,
                                     s.copied,
                                     s.freeWord,
                                     s.sectionSystem,
@@ -60,7 +61,7 @@ TEST(AppStrings, EveryLanguageHasItsOwnCompleteCatalogue) {
         catalogues.insert(&strings);
         loadingTexts.insert(QString::fromUtf8(strings.loading));
         const auto all = texts(strings);
-        ASSERT_EQ(all.size(), 35u);
+        ASSERT_EQ(all.size(), 36u);
         for (const QString& text : all) {
             EXPECT_FALSE(text.isEmpty()) << localeCode(locale);
             EXPECT_EQ(text.trimmed(), text);

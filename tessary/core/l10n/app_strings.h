@@ -11,7 +11,8 @@
     X(loading)     /* under the progress indicator while the inventory is read */                  \
     X(failedTitle) /* heading of the failure view */                                               \
     X(retry)       /* button that starts a new load */                                             \
-    X(copyAll)     /* button that copies the whole report */
+    X(copyAll)     /* button that copies the whole report */                                       \
+    X(resultsName) /* the scrolling area of cards, for screen readers */
 
 // The texts of a slow or failed load that views read, each by its name.
 #define TESSARY_LOAD_VIEW_STRINGS(X)                                                               \

@@ -6,6 +6,8 @@ const AppStrings AppStringsCs{
     .failedTitle = "Nepodařilo se načíst specifikace počítače",
     .retry = "Zkusit znovu",
     .copyAll = "Kopírovat vše",
+    // Accessibility
+    .resultsName = "Specifikace počítače",
     .copied = "Zkopírováno do schránky",
     .freeWord = "volných",
     .sectionSystem = "Systém",

@@ -6,6 +6,8 @@ const AppStrings AppStringsDe{
     .failedTitle = "PC-Spezifikationen konnten nicht gelesen werden",
     .retry = "Erneut versuchen",
     .copyAll = "Alle kopieren",
+    // Accessibility
+    .resultsName = "PC-Spezifikationen",
     .copied = "In die Zwischenablage kopiert",
     .freeWord = "frei",
     .sectionSystem = "System",

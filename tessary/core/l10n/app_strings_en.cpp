@@ -3,9 +3,11 @@
 // English.
 const AppStrings AppStringsEn{
     .loading = "Reading the system information…",
-    .failedTitle = "Could not read the Tessary",
+    .failedTitle = "Could not read the PC specifications",
     .retry = "Try again",
     .copyAll = "Copy all",
+    // Accessibility
+    .resultsName = "PC specifications",
     .copied = "Copied to the clipboard",
     .freeWord = "free",
     .sectionSystem = "System",

@@ -6,6 +6,8 @@ const AppStrings AppStringsEs{
     .failedTitle = "No se pudieron leer las especificaciones del PC",
     .retry = "Reintentar",
     .copyAll = "Copiar todo",
+    // Accessibility
+    .resultsName = "Especificaciones del PC",
     .copied = "Copiado al portapapeles",
     .freeWord = "libres",
     .sectionSystem = "Sistema",

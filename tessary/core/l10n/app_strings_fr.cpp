@@ -6,6 +6,8 @@ const AppStrings AppStringsFr{
     .failedTitle = "Impossible de lire les caractéristiques du PC",
     .retry = "Réessayer",
     .copyAll = "Tout copier",
+    // Accessibility
+    .resultsName = "Caractéristiques du PC",
     .copied = "Copié dans le presse-papiers",
     .freeWord = "libres",
     .sectionSystem = "Système",

@@ -6,6 +6,8 @@ const AppStrings AppStringsId{
     .failedTitle = "Tidak dapat membaca spesifikasi PC",
     .retry = "Coba lagi",
     .copyAll = "Salin semua",
+    // Accessibility
+    .resultsName = "Spesifikasi PC",
     .copied = "Disalin ke papan klip",
     .freeWord = "tersedia",
     .sectionSystem = "Sistem",

@@ -6,6 +6,8 @@ const AppStrings AppStringsIt{
     .failedTitle = "Impossibile leggere le specifiche del PC",
     .retry = "Riprova",
     .copyAll = "Copia tutto",
+    // Accessibility
+    .resultsName = "Specifiche del PC",
     .copied = "Copiato negli appunti",
     .freeWord = "liberi",
     .sectionSystem = "Sistema",

@@ -6,6 +6,8 @@ const AppStrings AppStringsJa{
     .failedTitle = "PC のスペックを読み取れませんでした",
     .retry = "再試行",
     .copyAll = "すべてコピー",
+    // Accessibility
+    .resultsName = "PC のスペック",
     .copied = "クリップボードにコピーしました",
     .freeWord = "空き",
     .sectionSystem = "システム",

@@ -6,6 +6,8 @@ const AppStrings AppStringsKo{
     .failedTitle = "PC 사양을 읽지 못했습니다",
     .retry = "다시 시도",
     .copyAll = "모두 복사",
+    // Accessibility
+    .resultsName = "PC 사양",
     .copied = "클립보드에 복사되었습니다",
     .freeWord = "사용 가능",
     .sectionSystem = "시스템",

@@ -6,6 +6,8 @@ const AppStrings AppStringsNl{
     .failedTitle = "Specificaties van de pc konden niet worden gelezen",
     .retry = "Opnieuw proberen",
     .copyAll = "Alles kopiëren",
+    // Accessibility
+    .resultsName = "Specificaties van de pc",
     .copied = "Gekopieerd naar het klembord",
     .freeWord = "vrij",
     .sectionSystem = "Systeem",

@@ -6,6 +6,8 @@ const AppStrings AppStringsPl{
     .failedTitle = "Nie udało się odczytać specyfikacji komputera",
     .retry = "Spróbuj ponownie",
     .copyAll = "Kopiuj wszystko",
+    // Accessibility
+    .resultsName = "Specyfikacja komputera",
     .copied = "Skopiowano do schowka",
     .freeWord = "wolne",
     .sectionSystem = "System",

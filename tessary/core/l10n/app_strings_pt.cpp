@@ -6,6 +6,8 @@ const AppStrings AppStringsPt{
     .failedTitle = "Não foi possível ler as especificações do PC",
     .retry = "Tentar novamente",
     .copyAll = "Copiar tudo",
+    // Accessibility
+    .resultsName = "Especificações do PC",
     .copied = "Copiado para a área de transferência",
     .freeWord = "livres",
     .sectionSystem = "Sistema",

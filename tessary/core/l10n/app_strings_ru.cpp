@@ -6,6 +6,8 @@ const AppStrings AppStringsRu{
     .failedTitle = "Не удалось прочитать характеристики ПК",
     .retry = "Попробовать ещё раз",
     .copyAll = "Скопировать всё",
+    // Accessibility
+    .resultsName = "Характеристики ПК",
     .copied = "Скопировано в буфер обмена",
     .freeWord = "свободно",
     .sectionSystem = "Система",

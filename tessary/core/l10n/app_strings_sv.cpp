@@ -6,6 +6,8 @@ const AppStrings AppStringsSv{
     .failedTitle = "Det gick inte att läsa datorns specifikationer",
     .retry = "Försök igen",
     .copyAll = "Kopiera allt",
+    // Accessibility
+    .resultsName = "Datorns specifikationer",
     .copied = "Kopierat till urklipp",
     .freeWord = "ledigt",
     .sectionSystem = "System",

@@ -6,6 +6,8 @@ const AppStrings AppStringsTr{
     .failedTitle = "PC özellikleri okunamadı",
     .retry = "Yeniden dene",
     .copyAll = "Tümünü kopyala",
+    // Accessibility
+    .resultsName = "PC özellikleri",
     .copied = "Panoya kopyalandı",
     .freeWord = "boş",
     .sectionSystem = "Sistem",

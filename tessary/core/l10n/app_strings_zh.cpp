@@ -6,6 +6,8 @@ const AppStrings AppStringsZh{
     .failedTitle = "无法读取电脑配置",
     .retry = "重试",
     .copyAll = "全部复制",
+    // Accessibility
+    .resultsName = "电脑配置",
     .copied = "已复制到剪贴板",
     .freeWord = "可用",
     .sectionSystem = "系统",

@@ -52,7 +52,7 @@ Item {
         if (Results.phase === SpecsPhase.Failed)
             _giveKeyboard(retryButton, reason);
         else if (Results.phase === SpecsPhase.Ready)
-            _giveKeyboard(list, reason);
+            list.takeKeyboard(reason);
         else if (Results.slow)
             _giveKeyboard(cancelButton, Qt.OtherFocusReason);
     }
@@ -67,6 +67,7 @@ Item {
     // One look at the phase, no watching: a load still to come is queued to run after this
     // build, never inside it; an area set up again over a finished load starts nothing.
     Component.onCompleted: {
+        _announcedPhase = Results.phase;
         if (Results.phase === SpecsPhase.Loading)
             firstLoad.start();
         else
@@ -99,10 +100,26 @@ Item {
             if (Results.phase !== SpecsPhase.Loading)
                 area._loadIsSlow = false;
             keyboardPlacement.start();
+            area._announcePhase();
         }
         function onSlowChanged() {
             keyboardPlacement.start();
         }
+    }
+
+    // The phase screen readers were last told of; the one on show at start needs no telling.
+    property int _announcedPhase: -1
+
+    // Screen readers hear once that a load has started or failed; the inventory itself is read
+    // where the keyboard lands.
+    function _announcePhase() {
+        if (Results.phase === _announcedPhase || !area.shell)
+            return;
+        _announcedPhase = Results.phase;
+        if (Results.phase === SpecsPhase.Loading)
+            area.shell.announce(Results.texts.loading);
+        else if (Results.phase === SpecsPhase.Failed)
+            area.shell.announce(failedView.Accessible.name);
     }
     Timer {
         id: keyboardPlacement
@@ -112,7 +129,7 @@ Item {
 
     // The three views exist side by side and the phase picks the one on show (a Loader of Qt 6.4
     // cannot create the bound components of this file).
-    // Screen readers hear the loading and failed views as they appear: a status, then an alert.
+    // Screen readers meet only the view on show.
     Item {
         objectName: "loadingView"
         anchors.fill: parent
@@ -120,6 +137,7 @@ Item {
         Accessible.role: Accessible.StatusBar
         Accessible.name: Results.slow ? Results.texts.loading + " " + Results.texts.slowNotice
                                       : Results.texts.loading
+        Accessible.ignored: !visible
 
         Column {
             anchors.centerIn: parent
@@ -132,6 +150,7 @@ Item {
                 implicitHeight: 48
                 running: parent.visible
                 palette.dark: Frame.theme.primary
+                Accessible.ignored: true
             }
             Text {
                 objectName: "loadingText"
@@ -171,7 +190,8 @@ Item {
         objectName: "failedView"
         anchors.fill: parent
         visible: Results.phase === SpecsPhase.Failed
-        Accessible.role: Accessible.AlertMessage
+        Accessible.role: Accessible.Grouping
+        Accessible.ignored: !visible
         Accessible.name: Results.texts.failedTitle + "."
                          + (Results.failureSummary.length > 0 ? " " + Results.failureSummary : "")
                          + (Results.error.length > 0 ? " " + Results.error : "")
@@ -214,7 +234,7 @@ Item {
                 Accessible.ignored: true
                 visible: text.length > 0
                 text: Results.error
-                color: Frame.theme.outline
+                color: Frame.theme.subduedText
                 font.pixelSize: 12
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
@@ -253,8 +273,7 @@ Item {
         anchors.fill: parent
         visible: Results.phase === SpecsPhase.Ready
         contentHeight: column.implicitHeight + 2 * area.padding
-        Accessible.role: Accessible.List
-        Accessible.name: Frame.title
+        name: Results.texts.resultsName
 
         // The shell's top bar casts its faint shadow while the cards pass under it.
         Binding {

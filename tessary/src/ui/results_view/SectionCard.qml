@@ -5,8 +5,8 @@ import Morvek.Core
 
 // One section of the inventory as a framed card: its title, then a line per row with the label in
 // the left half and the value in the right half. The value wraps rather than being cut, and a
-// tooltip repeats it. Screen readers meet the card as a group named by its title and each row as
-// one text, "label: value".
+// tooltip repeats it. Screen readers meet the card as a group named by its title, the title as a
+// heading to navigate by, and each row as one text, "label: value".
 Rectangle {
     id: card
 
@@ -37,13 +37,14 @@ Rectangle {
         Text {
             objectName: "sectionTitle"
             text: card.title
-            color: Frame.theme.outline
+            color: Frame.theme.subduedText
             font.pixelSize: 14
             font.weight: 700
             wrapMode: Text.Wrap
             Layout.fillWidth: true
             Layout.bottomMargin: 2
-            Accessible.ignored: true
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
         }
         Repeater {
             model: card.rows
@@ -65,7 +66,7 @@ Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
                     width: line.half
                     text: line.modelData.label
-                    color: Frame.theme.outline
+                    color: Frame.theme.subduedText
                     font.pixelSize: 14
                     wrapMode: Text.Wrap
                     Accessible.ignored: true
