@@ -70,9 +70,23 @@ void startApplication(ViewController* controller, EntryPoint entry) {
     });
 }
 
+// Whether Qt's messages reach standard error: in a release build only when asked for with
+// QT_LOGGING_RULES (a support log, the tests), since a user's prompt is no place for a toolkit's
+// notices; a debug build always writes them.
+bool messagesWanted() {
+#ifdef QT_NO_DEBUG
+    static const bool asked = qEnvironmentVariableIsSet("QT_LOGGING_RULES");
+    return asked;
+#else
+    return true;
+#endif
+}
+
 // Writes every message through the C runtime's standard error as it is now. Qt's own handler
 // decides only once whether a console is attached, so it would miss one the host opens later.
 void writeToStandardError(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type != QtFatalMsg && !messagesWanted())
+        return;
     const QByteArray line = qFormatLogMessage(type, context, text).toLocal8Bit() + '\n';
     std::fwrite(line.constData(), 1, static_cast<std::size_t>(line.size()), stderr);
     std::fflush(stderr);

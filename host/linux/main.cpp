@@ -16,6 +16,8 @@
 #include <QSGRendererInterface>
 #include <QWindow>
 
+#include <cstdlib>
+
 namespace {
 
 // The project in the data folder beside the executable, wherever the program is started from.
@@ -44,6 +46,17 @@ void chooseRenderer() {
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
 }
 
+// The base-directory rules call a relative path in these variables invalid, to be ignored. Qt
+// would take it relative to the working folder and make folders there ("-rel", "a/b").
+void ignoreRelativeBaseDirectories() {
+    for (const char* name : {"XDG_RUNTIME_DIR", "XDG_CONFIG_HOME", "XDG_CACHE_HOME",
+                             "XDG_DATA_HOME", "XDG_STATE_HOME"}) {
+        const char* value = std::getenv(name);
+        if (value && value[0] != '/')
+            ::unsetenv(name);
+    }
+}
+
 // Window managers and task switchers show it; without it they show a generic one. One size, which
 // they scale: each further size costs start-up time to decode. Read as the PNG it is: a reader left
 // to detect the format loads every image format plug-in to ask it first.
@@ -61,6 +74,7 @@ void registerPlugins(engine::Engine* engine) {
 } // namespace
 
 int main(int argc, char** argv) {
+    ignoreRelativeBaseDirectories();
     chooseWindowSystem();
     QGuiApplication app(argc, argv);
     chooseRenderer();

@@ -2,6 +2,7 @@
 #include "qt_printers.h"
 #include "services/settings/json_settings_service.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -152,13 +153,7 @@ TEST(JsonSettingsService, KeepsUnknownMembersAndValuesOfOtherTypesInPlace) {
     ASSERT_NO_THROW(awaitWrite(store.setString(u"locale"_s, u"en"_s)));
     EXPECT_EQ(readFile(folder.file()), R"({
   "themeMode": 1,
-  "window": {
-    "size": [
-      1100,
-      760.5
-    ],
-    "max": true
-  },
+  "window": {"size":[1100,760.5],"max":true},
   "note": null,
   "big": 18446744073709551615,
   "locale": "en"
@@ -172,11 +167,14 @@ TEST(JsonSettingsService, KeepsUnknownMembersAndValuesOfOtherTypesInPlace) {
     EXPECT_EQ(store.getString(u"themeMode"_s), u"dark"_s);
 }
 
-TEST(JsonSettingsService, KeepsMembersThatAreValidJsonBeyondWhatTheReaderHolds) {
+TEST(JsonSettingsService, WritesBackEveryMemberItDoesNotSetByteForByte) {
     SettingsFolder folder;
-    // A number too large for a double and lone surrogate escapes, in values and in a name.
-    writeFile(folder.file(), R"({"themeMode": "dark", "huge": 1e400, "lone": "\ud800",)"
-                             R"( "\udc00": [1e999, {"a": -0.0e-9999}], "locale": "fr"})");
+    // Numbers a double would round, flush to zero or lose the sign of, numbers too large for one,
+    // lone surrogate escapes (in values and in a name), and a layout of the file's own.
+    writeFile(folder.file(),
+              R"({"themeMode": "dark", "huge": 1e400, "lone": "\ud800", "long": )"
+              R"(123456789012345678901234567890, "tiny": 4.9e-400, "negativeZero": -0,)"
+              "\n\t\"\\udc00\" :\t[1e999, {\"a\": -0.0e-9999},\n      0.10],\"locale\": \"fr\"}");
 
     JsonSettingsService store(folder.path());
     EXPECT_EQ(store.getString(u"themeMode"_s), u"dark"_s);
@@ -188,7 +186,11 @@ TEST(JsonSettingsService, KeepsMembersThatAreValidJsonBeyondWhatTheReaderHolds) 
   "themeMode": "dark",
   "huge": 1e400,
   "lone": "\ud800",
-  "\udc00": [1e999, {"a": -0.0e-9999}],
+  "long": 123456789012345678901234567890,
+  "tiny": 4.9e-400,
+  "negativeZero": -0,
+  "\udc00": [1e999, {"a": -0.0e-9999},
+      0.10],
   "locale": "de"
 })");
     EXPECT_EQ(JsonSettingsService(folder.path()).getString(u"locale"_s), u"de"_s);
@@ -380,47 +382,92 @@ TEST(JsonSettingsService, DestroyingTheStoreWaitsForTheWritesInFlight) {
     EXPECT_EQ(folder.temporaryFiles(), QStringList());
 }
 
-// Kills a process that writes settings without pause at random moments: the settings file is
-// always missing or a complete JSON object, never a partial one.
+// A writer killed in the middle of a write, at a point its own progress tells (it says when each
+// write begins), leaves the last whole settings file or the one it was writing, never a part of
+// one; and what it leaves of its temporary file is gone once the next writer writes.
 TEST(JsonSettingsService, AKilledWriterNeverLeavesAPartialSettingsFile) {
     SettingsFolder folder;
     std::mt19937 random(std::random_device{}());
-    std::uniform_int_distribution<int> delayMs(0, 40);
+    // From the second write on: the first one, which tidies up after the writer before, is done.
+    std::uniform_int_distribution<int> writesBegun(2, 7);
     constexpr int runs = 150;
-    int runsWithFile = 0;
     int runsCutMidWrite = 0;
 
     for (int run = 0; run < runs; ++run) {
         QProcess writer;
         writer.start(QString::fromUtf8(MORVEK_SETTINGS_WRITER), {folder.path()});
         ASSERT_TRUE(writer.waitForStarted()) << writer.errorString().toStdString();
-        std::this_thread::sleep_for(std::chrono::milliseconds(delayMs(random)));
-        ASSERT_EQ(writer.state(), QProcess::Running)
-            << "the writer ended by itself: " << writer.readAllStandardError().toStdString();
+        const qint64 id = writer.processId();
+        const int waitFor = writesBegun(random);
+        QByteArray said;
+        while (said.count('\n') < waitFor) {
+            ASSERT_TRUE(writer.waitForReadyRead(30000))
+                << "the writer stopped writing: " << writer.readAllStandardError().toStdString();
+            said += writer.readAllStandardOutput();
+        }
         writer.kill();
         ASSERT_TRUE(writer.waitForFinished());
+        said += writer.readAllStandardOutput();
+        const qint64 begun = said.trimmed().split('\n').constLast().toLongLong();
 
-        // A killed write leaves its temporary file; the next run starts without it.
-        for (const QString& left : folder.temporaryFiles()) {
-            ++runsCutMidWrite;
-            QFile::remove(folder.path() + u'/' + left);
-        }
-        if (!QFile::exists(folder.file()))
-            continue;
-        ++runsWithFile;
+        // Only the killed writer's own temporary file may be left: every earlier one is gone.
+        const QStringList left = folder.temporaryFiles();
+        EXPECT_LE(left.size(), 1) << "run " << run << ": " << left.join(u' ').toStdString();
+        for (const QString& name : left)
+            EXPECT_TRUE(name.startsWith(u"settings.json."_s + QString::number(id) + u'.'))
+                << "run " << run << " found " << name.toStdString();
+
         const QByteArray bytes = readFile(folder.file());
         const auto parsed = nlohmann::ordered_json::parse(bytes.toStdString(), nullptr, false);
         ASSERT_TRUE(parsed.is_object()) << "run " << run << " left " << bytes.size()
                                         << " bytes: " << bytes.left(200).toStdString();
-        for (const auto& [key, value] : parsed.items())
-            ASSERT_TRUE(value.is_string()) << "run " << run << ", member " << key;
+        ASSERT_TRUE(parsed["payload"].is_string()) << "run " << run;
+        const QStringList payload = QString::fromStdString(parsed["payload"]).split(u':');
+        ASSERT_EQ(payload.size(), 3) << "run " << run;
+        // The write that had begun or the one before it.
+        EXPECT_EQ(payload[0].toLongLong(), id) << "run " << run;
+        const qint64 reached = payload[1].toLongLong();
+        EXPECT_TRUE(reached == begun || reached == begun - 1)
+            << "run " << run << ": write " << reached << " reached the file, " << begun
+            << " had begun";
+        EXPECT_EQ(payload[2], QString(reached % 64 * 4096, u'x')) << "run " << run;
+        if (reached != begun)
+            ++runsCutMidWrite;
     }
-    RecordProperty("runsWithFile", runsWithFile);
     RecordProperty("runsCutMidWrite", runsCutMidWrite);
-    // Proof that the writers got to write, and were cut in the middle of writes, so that the
-    // checks above checked something.
-    EXPECT_GT(runsWithFile, runs / 2);
+    // Proof that writes were cut in the middle, so that the checks above checked something.
     EXPECT_GT(runsCutMidWrite, 0);
+
+    JsonSettingsService store(folder.path());
+    ASSERT_NO_THROW(awaitWrite(store.setString(u"locale"_s, u"en"_s)));
+    EXPECT_EQ(folder.temporaryFiles(), QStringList());
+}
+
+// Temporary files are told apart by the process that wrote them: those of a process that has
+// ended are removed at the next write, those of a running one and every other name stay.
+TEST(JsonSettingsService, RemovesOnlyTheTemporaryFilesOfWritersThatHaveEnded) {
+    SettingsFolder folder;
+    QProcess ended;
+    ended.start(u"true"_s, {});
+    ASSERT_TRUE(ended.waitForFinished());
+    const QString endedFile = u"settings.json.%1.0123456789abcdef.tmp"_s.arg(ended.processId());
+    const QStringList staying = {
+        u"settings.json.%1.0123456789abcdef.tmp"_s.arg(QCoreApplication::applicationPid()),
+        u"settings.json.0123456789abcdef.tmp"_s,
+        u"settings.json.%1.0123456789ABCDEF.tmp"_s.arg(ended.processId()),
+        u"other.json.%1.0123456789abcdef.tmp"_s.arg(ended.processId()),
+    };
+    for (const QString& name : staying + QStringList{endedFile})
+        writeFile(folder.path() + u'/' + name, "{}");
+
+    JsonSettingsService store(folder.path());
+    ASSERT_NO_THROW(awaitWrite(store.setString(u"locale"_s, u"en"_s)));
+    QStringList expected = staying;
+    expected.sort();
+    QStringList found = QDir(folder.path()).entryList(QDir::Files);
+    found.removeOne(u"settings.json"_s);
+    found.sort();
+    EXPECT_EQ(found, expected);
 }
 
 // Two processes write without pause while this one reads: every read finds a whole settings

@@ -23,21 +23,24 @@ const QString portalService = u"org.freedesktop.portal.Desktop"_s;
 const QString portalPath = u"/org/freedesktop/portal/desktop"_s;
 const QString appearance = u"org.freedesktop.appearance"_s;
 const QString colorScheme = u"color-scheme"_s;
+const QString contrast = u"contrast"_s;
 
-// Stands in for the desktop portal's settings: holds one colour scheme and announces changes.
-// The D-Bus method names are the portal's.
+// Stands in for the desktop portal's settings: holds a colour scheme and a contrast, and announces
+// changes. The D-Bus method names are the portal's.
 class FakePortal : public QObject, protected QDBusContext {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.Settings")
 
 public:
     uint scheme = 0;
+    // A portal before version 2 of the appearance settings has none.
+    std::optional<uint> contrastValue = 0;
     // An older portal has Read only.
     bool hasReadOne = true;
-    // Keeps answers back until answerHeld().
+    // Keeps the colour scheme's answers back until answerHeld().
     bool holdAnswers = false;
     std::optional<QDBusMessage> held;
-    // Colour schemes handed out, by either method.
+    // Settings handed out, by either method.
     int answers = 0;
 
     void announce(const QString& nameSpace, const QString& key, uint value) {
@@ -68,9 +71,15 @@ Q_SIGNALS:
 
 private:
     QDBusVariant _value(const QString& nameSpace, const QString& key) {
-        if (nameSpace != appearance || key != colorScheme) {
+        const bool known =
+            nameSpace == appearance && (key == colorScheme || (key == contrast && contrastValue));
+        if (!known) {
             sendErrorReply(u"org.freedesktop.portal.Error.NotFound"_s, u"no such setting"_s);
             return {};
+        }
+        if (key == contrast) {
+            ++answers;
+            return QDBusVariant(*contrastValue);
         }
         if (holdAnswers) {
             setDelayedReply(true);
@@ -112,8 +121,8 @@ protected:
         ASSERT_TRUE(done.wait());
     }
 
-    // Returns once the portal has handed out `count` colour schemes in all and the theme has
-    // handled them.
+    // Returns once the portal has handed out `count` settings in all and the theme has handled
+    // them. A theme asks for two: the colour scheme and the contrast.
     void awaitAnswers(int count) {
         ASSERT_TRUE(QTest::qWaitFor([&] { return portal.answers == count; }));
         settle();
@@ -146,7 +155,7 @@ TEST_F(SystemThemePortal, StartsLightThenTakesThePortalsAnswer) {
         PortalSystemTheme theme(*themeBus);
         QSignalSpy changes(&theme, &SystemTheme::darkChanged);
         EXPECT_FALSE(theme.isDark());
-        awaitAnswers(answersBefore + 1);
+        awaitAnswers(answersBefore + 2);
         EXPECT_EQ(theme.isDark(), c.dark);
         EXPECT_EQ(changes.count(), c.dark ? 1 : 0);
     }
@@ -154,7 +163,7 @@ TEST_F(SystemThemePortal, StartsLightThenTakesThePortalsAnswer) {
 
 TEST_F(SystemThemePortal, FollowsChangesAndSignalsOnlyRealOnes) {
     PortalSystemTheme theme(*themeBus);
-    awaitAnswers(1);
+    awaitAnswers(2);
     QSignalSpy changes(&theme, &SystemTheme::darkChanged);
     for (const uint scheme : {1u, 1u, 2u, 0u, 1u}) {
         portal.announce(appearance, colorScheme, scheme);
@@ -169,16 +178,60 @@ TEST_F(SystemThemePortal, FollowsChangesAndSignalsOnlyRealOnes) {
 
 TEST_F(SystemThemePortal, IgnoresOtherSettings) {
     portal.scheme = 1;
+    portal.contrastValue = 1;
     PortalSystemTheme theme(*themeBus);
-    awaitAnswers(1);
+    awaitAnswers(2);
     ASSERT_TRUE(theme.isDark());
-    QSignalSpy changes(&theme, &SystemTheme::darkChanged);
-    // Both would read as light if they were taken for the colour scheme.
-    portal.announce(appearance, u"contrast"_s, 0);
+    ASSERT_TRUE(theme.isHighContrast());
+    QSignalSpy darkChanges(&theme, &SystemTheme::darkChanged);
+    QSignalSpy contrastChanges(&theme, &SystemTheme::highContrastChanged);
+    // Each setting is read from its own key of the appearance settings only.
+    portal.announce(appearance, contrast, 0);
+    portal.announce(appearance, colorScheme, 1);
     portal.announce(u"org.gnome.desktop.interface"_s, colorScheme, 0);
+    portal.announce(u"org.gnome.desktop.a11y.interface"_s, contrast, 1);
     settle();
     EXPECT_TRUE(theme.isDark());
-    EXPECT_EQ(changes.count(), 0);
+    EXPECT_FALSE(theme.isHighContrast());
+    EXPECT_EQ(darkChanges.count(), 0);
+    EXPECT_EQ(contrastChanges.count(), 1);
+}
+
+// "contrast": 1 asks for more, 0 (no preference) and anything else do not; a portal without the
+// setting leaves ordinary contrast.
+TEST_F(SystemThemePortal, FollowsTheContrastSetting) {
+    const struct {
+        std::optional<uint> value;
+        bool hasReadOne;
+        bool high;
+    } cases[] = {
+        {1, true, true}, {0, true, false}, {2, true, false}, {1, false, true}, {{}, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "contrast " << c.value.value_or(99) << ", ReadOne " << c.hasReadOne);
+        portal.contrastValue = c.value;
+        portal.hasReadOne = c.hasReadOne;
+        const int answersBefore = portal.answers;
+        PortalSystemTheme theme(*themeBus);
+        EXPECT_FALSE(theme.isHighContrast());
+        awaitAnswers(answersBefore + (c.value ? 2 : 1));
+        EXPECT_EQ(theme.isHighContrast(), c.high);
+        EXPECT_FALSE(theme.isDark());
+    }
+    // And live, while the program runs.
+    portal.contrastValue = 0;
+    portal.hasReadOne = true;
+    const int answersBefore = portal.answers;
+    PortalSystemTheme theme(*themeBus);
+    awaitAnswers(answersBefore + 2);
+    QSignalSpy changes(&theme, &SystemTheme::highContrastChanged);
+    for (const uint value : {1u, 1u, 0u}) {
+        portal.announce(appearance, contrast, value);
+        settle();
+        EXPECT_EQ(theme.isHighContrast(), value == 1) << "contrast " << value;
+    }
+    EXPECT_EQ(changes.count(), 2);
 }
 
 TEST_F(SystemThemePortal, NeverWaitsForTheAnswer) {

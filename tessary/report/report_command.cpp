@@ -40,31 +40,42 @@ constexpr std::string_view programName = "tessary-report";
 // is read whole.
 constexpr std::size_t collectorOutputLimit = 4 * 1024 * 1024;
 
+// Writes `text` to `stream` and flushes it; 0, or the errno of the failure.
+int writeStream(std::FILE* stream, std::string_view text) {
+    if (const std::optional<int> console = writeToConsole(stream, text))
+        return *console;
+    errno = 0;
+    if (std::fwrite(text.data(), 1, text.size(), stream) != text.size() ||
+        std::fflush(stream) != 0 || std::ferror(stream))
+        return errno != 0 ? errno : EIO;
+    return 0;
+}
+
 void write(std::FILE* stream, std::string_view text) {
-    std::fwrite(text.data(), 1, text.size(), stream);
+    writeStream(stream, text);
+}
+
+// One line on standard error, named after the command. What the user typed or what a file held
+// may be part of it: it goes out as UTF-8 with its control characters shown, as in the report.
+void complain(std::string_view problem) {
+    write(stderr, std::string(programName) + ": " + visibleText(decodeUtf8Lenient(problem)) + '\n');
 }
 
 // Writes `text` to standard output and flushes it. A write that fails, now or at the flush (a
 // full disk, a closed or broken pipe), is the command's failure: it is reported in one line and
 // the status is 1, never success.
 int print(std::string_view text) {
-    errno = 0;
-    int error = 0;
-    if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size())
-        error = errno;
-    else if (std::fflush(stdout) != 0)
-        error = errno;
-    else if (!std::ferror(stdout))
+    const int error = writeStream(stdout, text);
+    if (error == 0)
         return success;
-    const std::string reason = std::generic_category().message(error != 0 ? error : EIO);
-    write(stderr, std::string(programName) + ": cannot write the report: " + reason + '\n');
+    complain("cannot write the report: " + std::generic_category().message(error));
     return failed;
 }
 
 int cannotWrite(const std::exception& error) {
     const auto* system = dynamic_cast<const std::system_error*>(&error);
     const std::string reason = system ? system->code().message() : error.what();
-    write(stderr, std::string(programName) + ": cannot write the report: " + reason + '\n');
+    complain("cannot write the report: " + reason);
     return failed;
 }
 
@@ -83,8 +94,8 @@ int deliver(const std::optional<std::string>& output, std::string_view report) {
 }
 
 int usage(std::string_view problem) {
-    write(stderr, std::string(programName) + ": " + std::string(problem) +
-                      "\nTry --help for the options.\n");
+    complain(problem);
+    write(stderr, "Try --help for the options.\n");
     return usageError;
 }
 
@@ -226,8 +237,7 @@ int runReportCommand(const std::vector<std::string>& arguments) {
         }
         return writeInventoryReport(options, language);
     } catch (const std::exception& error) {
-        // A path in the message may hold any bytes; the message goes out as UTF-8.
-        write(stderr, decodeUtf8Lenient(error.what()) + '\n');
+        complain(error.what());
         return failed;
     }
 }

@@ -18,3 +18,7 @@ void prepareStandardStreams() {
 bool standardOutputIsTerminal() {
     return ::isatty(STDOUT_FILENO) == 1;
 }
+
+std::optional<int> writeToConsole(std::FILE*, std::string_view) {
+    return std::nullopt;
+}

@@ -6,8 +6,12 @@
 
 namespace {
 
+// C0, DEL and C1; the line and paragraph separators, which a terminal may break a line at; and
+// the bidirectional embeddings, overrides and isolates, which reorder what follows them on the
+// line.
 bool isControl(char32_t c) {
-    return c < 0x20 || (c >= 0x7F && c <= 0x9F);
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029 ||
+           (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
 }
 
 std::optional<std::string> visible(const std::optional<std::string>& text) {

@@ -6,8 +6,10 @@
 #include <string_view>
 
 // Text (UTF-8) from the input as it may reach a terminal: every control character (C0, DEL and
-// C1) is shown as U+FFFD, so that a crafted input can neither move the cursor, clear the screen
-// nor forge report lines. `kept` lists control characters that stay as they are.
+// C1, the line and paragraph separators U+2028 and U+2029, and the bidirectional controls
+// U+202A–U+202E and U+2066–U+2069) is shown as U+FFFD, so that a crafted input can neither move
+// the cursor, clear the screen, reorder a line nor forge report lines. `kept` lists ASCII control
+// characters that stay as they are.
 std::string visibleText(std::string_view text, std::string_view kept = {});
 
 // The inventory with visibleText() applied to every label, value and free-space text.

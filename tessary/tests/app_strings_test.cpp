@@ -11,14 +11,42 @@ namespace {
 
 // Every text of a catalogue, in declaration order.
 std::vector<QString> texts(const AppStrings& s) {
-    const std::string_view all[] = {
-        s.loading,       s.failedTitle,      s.retry,           s.copyAll,
-        s.copied,        s.freeWord,         s.sectionSystem,   s.sectionCpu,
-        s.sectionMemory, s.sectionGraphics,  s.sectionStorage,  s.sectionBoard,
-        s.sectionBios,   s.labelOsName,      s.labelOsBuild,    s.labelArch,
-        s.labelCpuName,  s.labelCpuCores,    s.labelCpuThreads, s.labelCpuClock,
-        s.labelRamTotal, s.labelRamModules,  s.labelGpuName,    s.labelGpuDriver,
-        s.labelBoard,    s.labelBiosVersion, s.labelBiosDate};
+    const std::string_view all[] = {s.loading,
+                                    s.failedTitle,
+                                    s.retry,
+                                    s.copyAll,
+                                    s.resultsName,
+                                    s.copied,
+                                    s.freeWord,
+                                    s.sectionSystem,
+                                    s.sectionCpu,
+                                    s.sectionMemory,
+                                    s.sectionGraphics,
+                                    s.sectionStorage,
+                                    s.sectionBoard,
+                                    s.sectionBios,
+                                    s.labelOsName,
+                                    s.labelOsBuild,
+                                    s.labelArch,
+                                    s.labelCpuName,
+                                    s.labelCpuCores,
+                                    s.labelCpuThreads,
+                                    s.labelCpuClock,
+                                    s.labelRamTotal,
+                                    s.labelRamModules,
+                                    s.labelGpuName,
+                                    s.labelGpuDriver,
+                                    s.labelBoard,
+                                    s.labelBiosVersion,
+                                    s.labelBiosDate,
+                                    s.slowNotice,
+                                    s.cancel,
+                                    s.failedNoPowerShell,
+                                    s.failedNothingWritten,
+                                    s.failedUnreadable,
+                                    s.failedNothingFound,
+                                    s.failedStopped,
+                                    s.copyDetails};
     std::vector<QString> decoded;
     for (const std::string_view text : all)
         decoded.push_back(QString::fromUtf8(text));
@@ -33,7 +61,7 @@ TEST(AppStrings, EveryLanguageHasItsOwnCompleteCatalogue) {
         catalogues.insert(&strings);
         loadingTexts.insert(QString::fromUtf8(strings.loading));
         const auto all = texts(strings);
-        ASSERT_EQ(all.size(), 27u);
+        ASSERT_EQ(all.size(), 36u);
         for (const QString& text : all) {
             EXPECT_FALSE(text.isEmpty()) << localeCode(locale);
             EXPECT_EQ(text.trimmed(), text);

@@ -1,3 +1,4 @@
+#include "logic/service/powershell_location.h"
 #include "logic/service/script_collector.h"
 #include "qt_printers.h"
 
@@ -41,10 +42,33 @@ TEST(CollectorScripts, WindowsScriptIsTheFixedText) {
 
 TEST(CollectorScripts, DescribeHowWindowsStartsItsCollector) {
     const CollectorDescriptor windows = windowsCollector();
-    EXPECT_EQ(windows.program, u"powershell"_s);
     EXPECT_EQ(windows.leadingArguments,
               (QStringList{u"-NoProfile"_s, u"-ExecutionPolicy"_s, u"Bypass"_s, u"-File"_s}));
     EXPECT_EQ(windows.outputName, u"morvek_tessary.json"_s);
+}
+
+// Windows PowerShell is looked for where Windows keeps it, then along PATH, but never in a folder
+// that a relative PATH entry would take from the current folder or drive.
+TEST(PowerShellLocation, SearchesTheSystemFoldersThenTheFullPathsOnPath) {
+    const QString system = u"C:\\Windows\\system32"_s;
+    const QString fixed = u"C:\\Windows\\System32\\WindowsPowerShell\\v1.0"_s;
+    struct Case {
+        QString path;
+        QStringList fromPath;
+    };
+    const Case cases[] = {
+        {u""_s, {}},
+        {u"D:\\Tools;E:/bin"_s, {u"D:\\Tools"_s, u"E:/bin"_s}},
+        {u".;bin;;\\tools;C:tools; D:\\x "_s, {u"D:\\x"_s}},
+        {u"\"C:\\Program Files\\PS\";\\\\server\\share"_s,
+         {u"C:\\Program Files\\PS"_s, u"\\\\server\\share"_s}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(powerShellFolders(system, u"C:\\Windows"_s, c.path),
+                  QStringList({system, fixed}) + c.fromPath)
+            << c.path.toStdString();
+    // Without the system's own folders, only PATH's full paths remain.
+    EXPECT_EQ(powerShellFolders({}, {}, u"D:\\Tools"_s), QStringList{u"D:\\Tools"_s});
 }
 
 } // namespace

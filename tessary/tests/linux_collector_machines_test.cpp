@@ -257,18 +257,19 @@ TEST(LinuxCollector, ReadsBrokenTreesAsEmptyFieldsWithoutHanging) {
 
 // ---------------------------------------------------------------------------------------------
 
-// The reading waits for a worker: with every worker of the pool busy, collect() still returns at
-// once, and the collection finishes when a worker is free.
-TEST(LinuxCollector, CollectsOnAWorkerThread) {
+// The reading runs on a thread of its own, not in the shared pool, which the program waits for
+// when it ends: collect() returns at once, and the collection finishes while every worker of the
+// pool is busy.
+TEST(LinuxCollector, CollectsOnAThreadOfItsOwn) {
     QThreadPool& pool = *QThreadPool::globalInstance();
     const int workers = pool.maxThreadCount();
     pool.setMaxThreadCount(1);
     QSemaphore busy;
     pool.start([&busy] { busy.acquire(); });
     const QFuture<std::string> collection = LinuxCollector(machines / "raspberry-pi-4").collect();
-    EXPECT_FALSE(collection.isFinished());
-    busy.release();
     const std::string text = awaitFuture(collection, 30s).result();
+    busy.release();
+    pool.waitForDone();
     pool.setMaxThreadCount(workers);
     EXPECT_EQ(Json::parse(text).at("cpu").at("name"), "Cortex-A72");
 }

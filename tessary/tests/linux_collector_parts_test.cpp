@@ -30,7 +30,11 @@ TEST(LinuxCollectorParts, PicksLocalBlockFileSystemsOnceAtTheirShortestMountPoin
         "35 1 8:17 / /ro ro - squashfs /dev/sdb1 ro\n"
         "36 1 0:50 / /run/user/1000/doc rw - fuse /dev/fuse rw\n"
         "37 1 0:51 / /mnt/sshfs rw - fuse.sshfs user@host:/srv rw\n"
-        "38 1 8:33 / /media/my\\040\\042disk\\042\\040\\134\\0402 rw - fuseblk /dev/sdc1 rw\n"
+        "38 1 8:33 / /media/my\\040\\042disk\\042\\040\\134\\0402 rw - exfat /dev/sdc1 rw\n"
+        // Served by a process, which may stop answering: an NTFS disk, network block devices.
+        "42 1 8:49 / /media/ntfs rw - fuseblk /dev/sdd1 rw\n"
+        "43 1 43:0 / /mnt/nbd rw - ext4 /dev/nbd0 rw\n"
+        "44 1 259:0 / /mnt/ublk rw - xfs /dev/ublkb0 rw\n"
         "39 1 253:0 / /srv rw - ext4 /dev/mapper/vg-srv rw\n"
         "40 1 0:60 / /net rw - nfs4 server:/export rw\n"
         "41 1 8:4 / /mnt/caf\xe9 rw - vfat /dev/sda4 rw\n"

@@ -298,27 +298,28 @@ TEST(ReportCommandSurroundings, RefusesInputThatIsNotARegularFileOfAFewMegabytes
         {"FIFO without a writer",
          {"--input", fifo.toStdString()},
          "/dev/null",
-         "could not read \"" + fifo.toStdString() + "\": not a regular file\n"},
+         "tessary-report: could not read \"" + fifo.toStdString() + "\": not a regular file\n"},
         {"link to /dev/zero",
          {"--input", zeroLink.toStdString()},
          "/dev/null",
-         "could not read \"" + zeroLink.toStdString() + "\": not a regular file\n"},
+         "tessary-report: could not read \"" + zeroLink.toStdString() + "\": not a regular file\n"},
         {"folder",
          {"--input", folder.path().toStdString()},
          "/dev/null",
-         "could not read \"" + folder.path().toStdString() + "\": not a regular file\n"},
+         "tessary-report: could not read \"" + folder.path().toStdString() +
+             "\": not a regular file\n"},
         {"one byte over the limit",
          {"--input", tooLarge.toStdString()},
          "/dev/null",
-         "could not read \"" + tooLarge.toStdString() + "\": larger than 4 MiB\n"},
+         "tessary-report: could not read \"" + tooLarge.toStdString() + "\": larger than 4 MiB\n"},
         {"standard input over the limit",
          {"--input", "-"},
          tooLarge.toStdString(),
-         "could not read standard input: larger than 4 MiB\n"},
+         "tessary-report: could not read standard input: larger than 4 MiB\n"},
         {"standard input, /dev/zero",
          {"--input", "-"},
          "/dev/zero",
-         "could not read standard input: larger than 4 MiB\n"},
+         "tessary-report: could not read standard input: larger than 4 MiB\n"},
         {"exactly the limit", {"--input", atTheLimit.toStdString()}, "/dev/null", ""},
         {"standard input", {"--input", "-", "--locale", "en"}, fixture, ""},
     };
@@ -400,12 +401,21 @@ TEST(ReportCommandSurroundings, ReadsTheSavedLanguageOnlyWhenNoLanguageWasChosen
     ::close(watch);
 }
 
+// Control characters, the line and paragraph separators and the bidirectional controls.
+bool isShownAsReplacement(char16_t c) {
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029 ||
+           (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+}
+
 TEST(ReportCommandSurroundings, ControlCharactersFromTheInputNeverReachATerminal) {
     QTemporaryDir folder;
     const QString crafted = folder.filePath(u"crafted.json"_s);
     // Clears the screen, returns to the line start and forges a report line; C1 CSI as well.
-    const QByteArray json = R"({"os":{"caption":"Debian\u001b[2J\rForged: yes\nX\u009b31m",)"
-                            R"("build":"\u0007"},"disks":[{"model":"a\u0000b","size":1}]})";
+    // The line and paragraph separators break a line; the bidirectional controls reorder it.
+    const QByteArray json =
+        R"({"os":{"caption":"Debian\u001b[2J\rForged: yes\nX\u009b31m",)"
+        R"("build":"\u0007","arch":"a\u2028b\u2029c\u202Ed\u202Ae\u2066f\u2069"},)"
+        R"("disks":[{"model":"a\u0000b","size":1}]})";
     writeAll(crafted, json);
 
     const Outcome report =
@@ -416,9 +426,9 @@ TEST(ReportCommandSurroundings, ControlCharactersFromTheInputNeverReachATerminal
         text.contains(u"Operating system: Debian\uFFFD[2J\uFFFDForged: yes\uFFFDX\uFFFD31m\n"_s))
         << report.out;
     EXPECT_TRUE(text.contains(u"  a\uFFFDb: 1 B\n"_s)) << report.out;
+    EXPECT_TRUE(text.contains(u": a\uFFFDb\uFFFDc\uFFFDd\uFFFDe\uFFFDf\uFFFD\n"_s)) << report.out;
     for (const QChar c : text)
-        EXPECT_TRUE(c == u'\n' ||
-                    (c.unicode() >= 0x20 && (c.unicode() < 0x7F || c.unicode() > 0x9F)))
+        EXPECT_TRUE(c == u'\n' || !isShownAsReplacement(c.unicode()))
             << "control character U+" << std::hex << int(c.unicode());
 
     // --json keeps the bytes for a file, and shows them to a terminal without control characters.
@@ -430,6 +440,43 @@ TEST(ReportCommandSurroundings, ControlCharactersFromTheInputNeverReachATerminal
     EXPECT_EQ(shown.exitCode, 0) << shown.err;
     // The terminal shows "\n" as "\r\n"; the line's own carriage return stays before it.
     EXPECT_EQ(shown.out, "{\"os\":{\"caption\":\"\xEF\xBF\xBD]0;title\xEF\xBF\xBD\"}}\r\r\n");
+}
+
+// What the user typed goes into a message as the report shows values: an escape sequence in a
+// path or a language never reaches the terminal raw, and every message names the command.
+TEST(ReportCommandSurroundings, MessagesShowTheControlCharactersOfWhatWasTyped) {
+    const struct {
+        const char* name;
+        std::vector<std::string> arguments;
+        int exitCode;
+        std::string err;
+    } cases[] = {
+        {"escape in the input's path",
+         {"--input", "/nonexistent/\x1b[2J\x1b]0;t\x07.json"},
+         1,
+         "tessary-report: could not read \"/nonexistent/\uFFFD[2J\uFFFD]0;t\uFFFD.json\": "
+         "No such file or directory\n"},
+        {"override in the input's path",
+         {"--input", "/nonexistent/\u202Enosj.txt\u2028"},
+         1,
+         "tessary-report: could not read \"/nonexistent/\uFFFDnosj.txt\uFFFD\": "
+         "No such file or directory\n"},
+        {"escape in the language",
+         {"--locale", "e\x1b[31mn"},
+         2,
+         "tessary-report: unknown language \"e\uFFFD[31mn\"; use one of "},
+        {"escape in an argument",
+         {"x\x1b[2J"},
+         2,
+         "tessary-report: unexpected argument \"x\uFFFD[2J\"\nTry --help for the options.\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Outcome outcome = run(c.arguments, Surroundings().to(Output::terminal));
+        EXPECT_EQ(outcome.exitCode, c.exitCode);
+        EXPECT_TRUE(outcome.err.starts_with(c.err)) << outcome.err;
+        EXPECT_EQ(outcome.err.find('\x1b'), std::string::npos) << outcome.err;
+    }
 }
 
 } // namespace

@@ -266,12 +266,14 @@ TEST(ReportCommand, FailsWithTheLoadsTextAndStatusOne) {
     const ReportRun unreadable = report({u"--input"_s, empty});
     EXPECT_EQ(unreadable.exitCode, 1);
     EXPECT_TRUE(unreadable.out.isEmpty());
-    EXPECT_TRUE(unreadable.err.startsWith(u"unreadable collector output: syntax error"_s))
+    EXPECT_TRUE(
+        unreadable.err.startsWith(u"tessary-report: unreadable collector output: syntax error"_s))
         << unreadable.err.toStdString();
 
     const ReportRun missing = report({u"--input"_s, folder.filePath(u"missing.json"_s)});
     EXPECT_EQ(missing.exitCode, 1);
-    EXPECT_TRUE(missing.err.startsWith(u"could not read"_s)) << missing.err.toStdString();
+    EXPECT_TRUE(missing.err.startsWith(u"tessary-report: could not read"_s))
+        << missing.err.toStdString();
 }
 
 TEST(ReportCommand, RejectsUsageErrorsWithStatusTwo) {

@@ -8,8 +8,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPromise>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -19,6 +21,9 @@ using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
 namespace {
+
+// A collector's step that writes an inventory of one row.
+const std::string oneRow = R"(printf '{"os":{"caption":"Fake OS"}}' > "$1")";
 
 // A controller whose collector is a small shell script; each run appends a line to "runs".
 class TessaryControllerTest : public ::testing::Test {
@@ -61,7 +66,7 @@ private:
 };
 
 TEST_F(TessaryControllerTest, StartsLoadingWithoutRunningTheCollector) {
-    useCollector("printf '{}' > \"$1\"");
+    useCollector(oneRow);
     const SpecsState& state = controller().state();
     EXPECT_EQ(state.phase(), SpecsPhase::Loading);
     EXPECT_FALSE(state.inventory());
@@ -80,16 +85,95 @@ TEST_F(TessaryControllerTest, EndsReadyWithTheInventoryAndTheDocumentItCameFrom)
     EXPECT_FALSE(state.error());
 }
 
-TEST_F(TessaryControllerTest, EndsFailedWithTheFailuresOwnText) {
+TEST_F(TessaryControllerTest, EndsFailedWithTheFailuresOwnTextAndCause) {
     useCollector("exit 4");
     EXPECT_EQ(phasesOfLoad(), std::vector{SpecsPhase::Failed});
     EXPECT_EQ(controller().state().error(), u"the collector exited with 4 and wrote nothing"_s);
+    EXPECT_EQ(controller().state().reason(), CollectionFailure::collectorWroteNothing);
     EXPECT_FALSE(controller().state().inventory());
 
-    // Not a TessaryException: a type error of the parser.
-    useCollector(R"(printf '{"volumes":7}' > "$1")");
-    awaitFuture(controller().load(), 30s);
-    EXPECT_EQ(controller().state().error(), u"\"volumes\" is a number, not a list"_s);
+    struct Case {
+        std::string collector;
+        QString error;
+        CollectionFailure reason;
+    };
+    const Case cases[] = {
+        // Not a TessaryException: a type error of the parser.
+        {R"(printf '{"volumes":7}' > "$1")", u"\"volumes\" is a number, not a list"_s,
+         CollectionFailure::unreadableOutput},
+        {R"(printf '{"os":' > "$1")", u"unreadable collector output: "_s,
+         CollectionFailure::unreadableOutput},
+        // Every query failed: a document of empty members is no inventory.
+        {R"(printf '{"os":{"caption":""},"disks":[]}' > "$1")",
+         u"the collector found nothing on this PC"_s, CollectionFailure::nothingFound},
+    };
+    for (const Case& c : cases) {
+        useCollector(c.collector);
+        awaitFuture(controller().load(), 30s);
+        const SpecsState& state = controller().state();
+        EXPECT_EQ(state.phase(), SpecsPhase::Failed) << c.collector;
+        EXPECT_TRUE(state.error().value_or(QString()).startsWith(c.error)) << c.collector;
+        EXPECT_EQ(state.reason(), c.reason) << c.collector;
+    }
+}
+
+TEST_F(TessaryControllerTest, CancelAfterTheLoadTurnedSlowEndsItsCollectorAndFailsStopped) {
+    // The collector and a process it started, both waiting for good.
+    const QString pids = folder.filePath(u"pids"_s);
+    useCollector(waitingTree(pids));
+    controller().setSlowAfter(50ms);
+    QSignalSpy slow(&controller(), &TessaryController::slowChanged);
+    const QFuture<void> load = controller().load();
+    EXPECT_FALSE(controller().isSlow());
+    ASSERT_TRUE(slow.wait(10000));
+    EXPECT_TRUE(controller().isSlow());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return runningProcesses(pids) == 2; }));
+
+    QSignalSpy states(&controller(), &TessaryController::stateChanged);
+    controller().cancel();
+    EXPECT_EQ(states.count(), 1);
+    EXPECT_EQ(controller().state().phase(), SpecsPhase::Failed);
+    EXPECT_EQ(controller().state().reason(), CollectionFailure::stopped);
+    EXPECT_FALSE(controller().isSlow());
+    // The whole tree ends and the run's folder goes.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return runningProcesses(pids) == 0; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return QDir(folder.path()).entryList({u"morvek_tessary-*"_s}, QDir::Dirs).isEmpty();
+    }));
+    EXPECT_EQ(states.count(), 1);
+
+    // Try again starts afresh.
+    useCollector(oneRow);
+    EXPECT_EQ(phasesOfLoad(), (std::vector{SpecsPhase::Loading, SpecsPhase::Ready}));
+}
+
+// A collector that cannot be stopped (the Linux one reads files on a thread): its load is
+// abandoned, and its late result changes nothing.
+class UnstoppableCollector : public Collector {
+public:
+    QFuture<std::string> collect() const override {
+        promise->start();
+        return promise->future();
+    }
+    std::shared_ptr<QPromise<std::string>> promise = std::make_shared<QPromise<std::string>>();
+};
+
+TEST(TessaryControllerCancel, AbandonsALoadItCannotStopAndIgnoresItsResult) {
+    const auto collector = std::make_shared<UnstoppableCollector>();
+    const TessaryService service(collector);
+    TessaryController controller([&]() -> const TessaryService& { return service; });
+    controller.cancel(); // nothing runs: nothing happens
+    EXPECT_EQ(controller.state().phase(), SpecsPhase::Loading);
+
+    controller.load();
+    controller.cancel();
+    EXPECT_EQ(controller.state().reason(), CollectionFailure::stopped);
+    QSignalSpy states(&controller, &TessaryController::stateChanged);
+    collector->promise->addResult(R"({"os":{"caption":"Late OS"}})");
+    collector->promise->finish();
+    QTest::qWait(50);
+    EXPECT_EQ(states.count(), 0);
+    EXPECT_EQ(controller.state().reason(), CollectionFailure::stopped);
 }
 
 TEST_F(TessaryControllerTest, RetriesThroughLoadingAndDropsTheShownInventory) {
@@ -97,7 +181,7 @@ TEST_F(TessaryControllerTest, RetriesThroughLoadingAndDropsTheShownInventory) {
     awaitFuture(controller().load(), 30s);
     ASSERT_EQ(controller().state().phase(), SpecsPhase::Failed);
 
-    useCollector("printf '{}' > \"$1\"");
+    useCollector(oneRow);
     EXPECT_EQ(phasesOfLoad(), (std::vector{SpecsPhase::Loading, SpecsPhase::Ready}));
 
     const QFuture<void> reload = controller().load();
@@ -108,7 +192,7 @@ TEST_F(TessaryControllerTest, RetriesThroughLoadingAndDropsTheShownInventory) {
 }
 
 TEST_F(TessaryControllerTest, RetriesAfterAFailureBeforeTheCollectorRan) {
-    useCollector("printf '{}' > \"$1\"");
+    useCollector(oneRow);
     // Without its folder the service fails before it starts anything.
     const QString away = folder.path() + u".away"_s;
     ASSERT_TRUE(QDir().rename(folder.path(), away));
@@ -122,7 +206,7 @@ TEST_F(TessaryControllerTest, RetriesAfterAFailureBeforeTheCollectorRan) {
 }
 
 TEST_F(TessaryControllerTest, IgnoresASecondLoadWhileOneRuns) {
-    useCollector("sleep 0.2\nprintf '{}' > \"$1\"");
+    useCollector("sleep 0.2\n" + oneRow);
     const QFuture<void> first = controller().load();
     const QFuture<void> second = controller().load();
     awaitFuture(first, 30s);
@@ -179,10 +263,33 @@ TEST_F(TessaryControllerTest, AFailedRefreshKeepsTheShownInventoryAndSaysWhy) {
     EXPECT_FALSE(controller().refreshing());
 }
 
+// The cards stay on show during a refresh: it never turns slow, and stopping it keeps them.
+TEST_F(TessaryControllerTest, ARefreshNeverTurnsSlowAndCancellingItKeepsTheShownInventory) {
+    useCollector(R"(printf '{"os":{"caption":"Kept"}}' > "$1")");
+    awaitFuture(controller().load(), 30s);
+    const SpecsState* shown = &controller().state();
+    useCollector("sleep 30");
+    controller().setSlowAfter(10ms);
+
+    QSignalSpy changes(&controller(), &TessaryController::stateChanged);
+    QSignalSpy failures(&controller(), &TessaryController::refreshFailed);
+    controller().refresh();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return collectorRuns() == 2; }));
+    QTest::qWait(100);
+    EXPECT_FALSE(controller().isSlow());
+    controller().cancel();
+    EXPECT_FALSE(controller().refreshing());
+    EXPECT_EQ(&controller().state(), shown);
+    QTest::qWait(50);
+    EXPECT_EQ(changes.count(), 0);
+    EXPECT_EQ(failures.count(), 0);
+    EXPECT_EQ(shownOs(controller()), "Kept");
+}
+
 TEST_F(TessaryControllerTest, RefreshWithoutAnInventoryIsALoad) {
     useCollector("exit 1");
     awaitFuture(controller().load(), 30s);
-    useCollector("printf '{}' > \"$1\"");
+    useCollector(oneRow);
     QSignalSpy refreshing(&controller(), &TessaryController::refreshingChanged);
     std::vector<SpecsPhase> phases;
     QObject::connect(&controller(), &TessaryController::stateChanged,

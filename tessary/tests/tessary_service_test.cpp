@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -148,17 +149,19 @@ printf '{"os":{"caption":"%s"}}' "$(wc -c < "$out.in")" > "$out")sh");
 
 TEST_F(TessaryServiceTest, WaitsForTheCollectorWithoutBlockingTheCaller) {
     const QString go = folder.filePath(u"go"_s);
-    const auto collector = fakeCollector("while [ ! -e '" + go.toStdString() +
-                                         "' ]; do sleep 0.01; done\nprintf '{}' > \"$out\"");
+    const auto collector =
+        fakeCollector("while [ ! -e '" + go.toStdString() + "' ]; do sleep 0.01; done\nprintf '" +
+                      validJson.toStdString() + "' > \"$out\"");
     const QFuture<Tessary> load = TessaryService(collector).load();
     EXPECT_FALSE(load.isFinished());
     QFile(go).open(QIODevice::WriteOnly);
-    EXPECT_TRUE(awaitFuture(load, 30s).result().sections().empty());
+    EXPECT_EQ(awaitFuture(load, 30s).result().sections().size(), 2u);
 }
 
 TEST_F(TessaryServiceTest, WritesTheScriptByteForByteOnEveryLoad) {
-    const CollectorDescriptor descriptor = fakeDescriptor(
-        "cp \"$0\" \"" + folder.filePath(u"copy"_s).toStdString() + "\"\nprintf '{}' > \"$out\"");
+    const CollectorDescriptor descriptor =
+        fakeDescriptor("cp \"$0\" \"" + folder.filePath(u"copy"_s).toStdString() + "\"\nprintf '" +
+                       validJson.toStdString() + "' > \"$out\"");
     for (int load = 0; load < 2; ++load) {
         QFile::remove(folder.filePath(u"copy"_s));
         awaitFuture(TessaryService(std::make_shared<ScriptCollector>(descriptor)).load(), 30s)
@@ -171,10 +174,11 @@ TEST_F(TessaryServiceTest, WritesTheScriptByteForByteOnEveryLoad) {
 
 TEST_F(TessaryServiceTest, FailsWhenTheCollectorCannotBeStartedOrWritten) {
     auto missingProgram = fakeDescriptor("exit 0");
-    missingProgram.program = folder.filePath(u"no-such-shell"_s);
+    const QString missing = folder.filePath(u"no-such-shell"_s);
+    missingProgram.program = [missing] { return missing; };
     // The program's name, then the runner's reason, once.
     const std::string notStarted = failureOf(std::make_shared<ScriptCollector>(missingProgram));
-    const std::string named = "\"" + missingProgram.program.toStdString() + "\": ";
+    const std::string named = "\"" + missing.toStdString() + "\": ";
     EXPECT_EQ(notStarted.rfind(named, 0), 0u) << notStarted;
     EXPECT_GT(notStarted.size(), named.size()) << notStarted;
 
@@ -220,6 +224,18 @@ TEST_F(TessaryServiceTest, PassesEveryWindowsArgumentWhole) {
     QFile written(bin + u"/powershell.script"_s);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_EQ(written.readAll().toStdString(), std::string(collector.script));
+}
+
+// Closing the program during a load: the collector goes, and with it everything its run started
+// and the run's folder, at once.
+TEST_F(TessaryServiceTest, ARunStillGoingWhenTheCollectorGoesIsEndedAndRemoved) {
+    const QString pids = folder.filePath(u"pids"_s);
+    std::shared_ptr<const Collector> collector = fakeCollector(waitingTree(pids));
+    const QFuture<std::string> run = collector->collect();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return runningProcesses(pids) == 2; }, 10000));
+    collector.reset();
+    EXPECT_TRUE(QDir(folder.path()).entryList({u"morvek_tessary-*"_s}, QDir::Dirs).isEmpty());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return runningProcesses(pids) == 0; }));
 }
 
 TEST(CollectorOutput, DecodingDropsOnlyALeadingByteOrderMark) {

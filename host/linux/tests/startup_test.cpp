@@ -1,71 +1,24 @@
 // Starts the installed program as a user would, on the X display the test runs under, and checks
 // what the user sees and what the program leaves behind.
 
+#include "x11_window.h"
+
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
-#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace {
-
-struct DisplayCloser {
-    void operator()(Display* display) const { XCloseDisplay(display); }
-};
-using DisplayPtr = std::unique_ptr<Display, DisplayCloser>;
-
-std::optional<std::string> windowName(Display* display, Window window) {
-    char* name = nullptr;
-    if (!XFetchName(display, window, &name) || !name)
-        return std::nullopt;
-    std::string text(name);
-    XFree(name);
-    return text;
-}
-
-// A mapped top-level window titled `title`, or nothing.
-std::optional<Window> findWindow(Display* display, const std::string& title) {
-    Window root = 0, parent = 0;
-    Window* children = nullptr;
-    unsigned count = 0;
-    if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count))
-        return std::nullopt;
-    std::optional<Window> found;
-    for (unsigned i = 0; i < count && !found; ++i) {
-        XWindowAttributes attributes;
-        if (windowName(display, children[i]) == title &&
-            XGetWindowAttributes(display, children[i], &attributes) &&
-            attributes.map_state == IsViewable)
-            found = children[i];
-    }
-    XFree(children);
-    return found;
-}
-
-// Asks the window to close the way a window manager's close button does.
-void requestClose(Display* display, Window window) {
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window;
-    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
-    event.xclient.data.l[1] = CurrentTime;
-    XSendEvent(display, window, False, NoEventMask, &event);
-    XFlush(display);
-}
 
 // The sizes of the icon images the window offers window managers and task switchers
 // (_NET_WM_ICON), and whether each is our rounded square: see-through in the corner, opaque in the
@@ -122,20 +75,8 @@ QString desktopEntryValue(const QString& key) {
     return {};
 }
 
-template <typename Condition>
-bool waitUntil(Condition condition, int milliseconds) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!condition()) {
-        if (clock.elapsed() > milliseconds)
-            return false;
-        QThread::msleep(20);
-    }
-    return true;
-}
-
 TEST(InstalledProgram, OpensItsWindowSavesTheLanguageAndClosesCleanly) {
-    DisplayPtr display(XOpenDisplay(nullptr));
+    const x11::DisplayPtr display = x11::openDisplay();
     ASSERT_TRUE(display) << "no X display; run under xvfb-run";
 
     QTemporaryDir data;
@@ -157,7 +98,8 @@ TEST(InstalledProgram, OpensItsWindowSavesTheLanguageAndClosesCleanly) {
     ASSERT_TRUE(program.waitForStarted());
 
     std::optional<Window> window;
-    ASSERT_TRUE(waitUntil([&] { return (window = findWindow(display.get(), "Tessary")); }, 20000))
+    ASSERT_TRUE(
+        waitUntil([&] { return (window = x11::findWindow(display.get(), "Tessary")); }, 20000))
         << "no window titled Tessary appeared";
 
     EXPECT_EQ(windowClass(display.get(), *window),
@@ -193,7 +135,7 @@ TEST(InstalledProgram, OpensItsWindowSavesTheLanguageAndClosesCleanly) {
         10000))
         << "settings.json does not hold exactly the saved language";
 
-    requestClose(display.get(), *window);
+    x11::requestClose(display.get(), *window);
     ASSERT_TRUE(program.waitForFinished(15000));
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(program.exitCode(), 0);

@@ -1,10 +1,13 @@
 ; The Windows installer: the installed program (tessary.exe with everything beside it) into
 ; Program Files\Morvek\Tessary, a Start-menu shortcut, an entry in Apps & features, and the
 ; interface language the user picks, written as InstallerLanguage where the program reads it.
-;   makensis -DSOURCE=<installed program folder> -DICON=<tessary.ico> -DOUTFILE=<setup.exe>
-;            -DVERSION=<x.y.z> tessary.nsi
-; Silent: setup.exe /S [/LANGUAGE=<code>]   (en, ru, id, cs, de, es, fr, it, nl, pl, pt, sv, tr,
-; zh, ja, ko; otherwise the system's language). The uninstaller takes /S too.
+;   makensis -INPUTCHARSET UTF8 -DSOURCE=<installed program folder> -DICON=<tessary.ico>
+;            -DLICENCE=<licence summary> -DOUTFILE=<setup.exe> -DVERSION=<x.y.z> tessary.nsi
+; Pages: welcome, the licences, the folder, the files, and a finish page that starts the program
+; (ticked), all in the language picked first. Silent: setup.exe /S [/LANGUAGE=<code>] (en, ru, id,
+; cs, de, es, fr, it, nl, pl, pt, sv, tr, zh, ja, ko; otherwise the system's language).
+; The uninstaller takes /S too. It keeps the user's settings (%APPDATA%\Morvek\tessary), as
+; Windows programs do, unless the user ticks "remove my settings" on its components page.
 
 Unicode true
 Target amd64-unicode
@@ -26,32 +29,42 @@ BrandingText "Morvek"
 !define MUI_UNICON "${ICON}"
 ; The language dialog lists the program's sixteen languages, each in its own name.
 !define MUI_LANGDLL_ALLLANGUAGES
+!insertmacro MUI_PAGE_WELCOME
+!insertmacro MUI_PAGE_LICENSE "${LICENCE}"
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
+; "Run Tessary", ticked, in the installer's language (NSIS's own translation).
+!define MUI_FINISHPAGE_RUN
+!define MUI_FINISHPAGE_RUN_FUNCTION RunProgram
+!insertmacro MUI_PAGE_FINISH
 !insertmacro MUI_UNPAGE_CONFIRM
+!define MUI_COMPONENTSPAGE_NODESC
+!insertmacro MUI_UNPAGE_COMPONENTS
 !insertmacro MUI_UNPAGE_INSTFILES
 
-; One entry per interface language: NSIS's translation, and the code the program reads.
-!macro INTERFACE_LANGUAGE NSIS_NAME CODE
+; One entry per interface language: NSIS's translation, the code the program reads, and the
+; uninstaller's choice to remove the user's settings.
+!macro INTERFACE_LANGUAGE NSIS_NAME CODE REMOVE_SETTINGS
     !insertmacro MUI_LANGUAGE "${NSIS_NAME}"
     LangString INTERFACE_LANGUAGE ${LANG_${NSIS_NAME}} "${CODE}"
+    LangString REMOVE_SETTINGS ${LANG_${NSIS_NAME}} "${REMOVE_SETTINGS}"
 !macroend
-!insertmacro INTERFACE_LANGUAGE English en
-!insertmacro INTERFACE_LANGUAGE Russian ru
-!insertmacro INTERFACE_LANGUAGE Indonesian id
-!insertmacro INTERFACE_LANGUAGE Czech cs
-!insertmacro INTERFACE_LANGUAGE German de
-!insertmacro INTERFACE_LANGUAGE Spanish es
-!insertmacro INTERFACE_LANGUAGE French fr
-!insertmacro INTERFACE_LANGUAGE Italian it
-!insertmacro INTERFACE_LANGUAGE Dutch nl
-!insertmacro INTERFACE_LANGUAGE Polish pl
-!insertmacro INTERFACE_LANGUAGE Portuguese pt
-!insertmacro INTERFACE_LANGUAGE Swedish sv
-!insertmacro INTERFACE_LANGUAGE Turkish tr
-!insertmacro INTERFACE_LANGUAGE SimpChinese zh
-!insertmacro INTERFACE_LANGUAGE Japanese ja
-!insertmacro INTERFACE_LANGUAGE Korean ko
+!insertmacro INTERFACE_LANGUAGE English en "Remove my settings"
+!insertmacro INTERFACE_LANGUAGE Russian ru "Удалить мои настройки"
+!insertmacro INTERFACE_LANGUAGE Indonesian id "Hapus pengaturan saya"
+!insertmacro INTERFACE_LANGUAGE Czech cs "Odebrat moje nastavení"
+!insertmacro INTERFACE_LANGUAGE German de "Meine Einstellungen entfernen"
+!insertmacro INTERFACE_LANGUAGE Spanish es "Quitar mi configuración"
+!insertmacro INTERFACE_LANGUAGE French fr "Supprimer mes paramètres"
+!insertmacro INTERFACE_LANGUAGE Italian it "Rimuovi le mie impostazioni"
+!insertmacro INTERFACE_LANGUAGE Dutch nl "Mijn instellingen verwijderen"
+!insertmacro INTERFACE_LANGUAGE Polish pl "Usuń moje ustawienia"
+!insertmacro INTERFACE_LANGUAGE Portuguese pt "Remover minhas configurações"
+!insertmacro INTERFACE_LANGUAGE Swedish sv "Ta bort mina inställningar"
+!insertmacro INTERFACE_LANGUAGE Turkish tr "Ayarlarımı kaldır"
+!insertmacro INTERFACE_LANGUAGE SimpChinese zh "删除我的设置"
+!insertmacro INTERFACE_LANGUAGE Japanese ja "設定を削除する"
+!insertmacro INTERFACE_LANGUAGE Korean ko "내 설정 제거"
 
 VIProductVersion "${VERSION}.0"
 VIAddVersionKey /LANG=${LANG_ENGLISH} "ProductName" "Tessary"
@@ -94,6 +107,11 @@ Function .onInit
   picked:
 FunctionEnd
 
+; Started through the shell, as the signed-in user, not with the installer's elevation.
+Function RunProgram
+    Exec '"$WINDIR\explorer.exe" "$INSTDIR\tessary.exe"'
+FunctionEnd
+
 Section
     SetOutPath "$INSTDIR"
     File /r "${SOURCE}/*"
@@ -118,7 +136,7 @@ Section
     WriteRegDWORD HKLM "${UNINSTALL_KEY}" "EstimatedSize" $0
 SectionEnd
 
-Section Uninstall
+Section "-un.Program"
     SetShellVarContext all
     Delete "$SMPROGRAMS\Tessary.lnk"
 
@@ -137,4 +155,11 @@ Section Uninstall
     DeleteRegKey HKLM "${APP_KEY}"
     DeleteRegKey /ifempty HKLM "Software\Morvek"
     DeleteRegKey HKLM "${UNINSTALL_KEY}"
+SectionEnd
+
+; Off unless ticked: the settings belong to the user, who may install the program again.
+Section /o "un.$(REMOVE_SETTINGS)"
+    SetShellVarContext current
+    RMDir /r "$APPDATA\Morvek\tessary"
+    RMDir "$APPDATA\Morvek"
 SectionEnd

@@ -1,10 +1,13 @@
 // Stands in for a program that the installed tessary.exe starts, for its tests under Wine: Windows
 // PowerShell running the collector (Wine has none), or the browser a link opens.
-// Appends its whole command line, as one UTF-8 line, to the file named by TESSARY_STAND_IN_LOG.
+// Appends its whole command line, as one UTF-8 line, to the file named by TESSARY_STAND_IN_LOG,
+// then its own path ("ran: <path>") and process id ("pid: N").
 // Started as the collector (an argument "-File", the script after it, then the output path), it
 // writes the recorded collector output named by TESSARY_STAND_IN_OUTPUT to that output path, and
 // logs the size of the script as it found it ("script bytes: N"): the program removes the run's
-// files once it has read the output.
+// files once it has read the output. With TESSARY_STAND_IN_HANG set, the collector instead starts
+// a copy of itself that waits for good (and logs its own "pid: N"), and waits for good too: a
+// collector that never ends, with a process of its own.
 
 #include <cstdio>
 #include <fstream>
@@ -36,11 +39,34 @@ std::string Utf8(const std::wstring& text) {
 
 } // namespace
 
-int wmain() {
+// Starts this program again as the waiting child of a hanging collector.
+void StartWaitingChild() {
+    wchar_t self[MAX_PATH] = {};
+    GetModuleFileNameW(nullptr, self, MAX_PATH);
+    std::wstring commandLine = L"\"" + std::wstring(self) + L"\" hang-child";
+    STARTUPINFOW startup{};
+    startup.cb = sizeof(startup);
+    PROCESS_INFORMATION process{};
+    if (CreateProcessW(self, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                       &startup, &process)) {
+        CloseHandle(process.hThread);
+        CloseHandle(process.hProcess);
+    }
+}
+
+int wmain(int argc, wchar_t** argv) {
     const std::wstring log = Environment(L"TESSARY_STAND_IN_LOG");
     if (log.empty())
         return 3;
-    std::ofstream(log.c_str(), std::ios::binary | std::ios::app) << Utf8(GetCommandLineW()) << '\n';
+    wchar_t self[MAX_PATH] = {};
+    GetModuleFileNameW(nullptr, self, MAX_PATH);
+    std::ofstream(log.c_str(), std::ios::binary | std::ios::app)
+        << Utf8(GetCommandLineW()) << "\nran: " << Utf8(self) << "\npid: " << GetCurrentProcessId()
+        << '\n';
+    if (argc == 2 && std::wstring(argv[1]) == L"hang-child") {
+        Sleep(INFINITE);
+        return 0;
+    }
 
     int count = 0;
     wchar_t** arguments = CommandLineToArgvW(GetCommandLineW(), &count);
@@ -48,6 +74,10 @@ int wmain() {
     for (int i = 1; i + 2 < count; ++i) {
         if (std::wstring(arguments[i]) != L"-File")
             continue;
+        if (!Environment(L"TESSARY_STAND_IN_HANG").empty()) {
+            StartWaitingChild();
+            Sleep(INFINITE);
+        }
         std::ifstream script(arguments[i + 1], std::ios::binary | std::ios::ate);
         std::ofstream(log.c_str(), std::ios::binary | std::ios::app)
             << "script bytes: " << static_cast<long long>(script.tellg()) << '\n';

@@ -73,6 +73,7 @@ std::wstring FreshFolder(const std::wstring& name) {
 struct Launch {
     std::wstring program;
     std::map<std::wstring, std::wstring> environment; // an empty value removes the variable
+    std::wstring workingFolder;                       // empty: the test's own
 };
 
 struct Running {
@@ -125,9 +126,11 @@ Running Start(const Launch& launch, const std::wstring& logFolder) {
     startup.hStdOutput = log;
     startup.hStdError = log;
     // Started as from the desktop: no console to attach to, the output only in the file.
-    run.started = CreateProcessW(launch.program.c_str(), commandLine.data(), nullptr, nullptr, TRUE,
-                                 CREATE_UNICODE_ENVIRONMENT | DETACHED_PROCESS, environment.data(),
-                                 nullptr, &startup, &run.process) != 0;
+    run.started =
+        CreateProcessW(launch.program.c_str(), commandLine.data(), nullptr, nullptr, TRUE,
+                       CREATE_UNICODE_ENVIRONMENT | DETACHED_PROCESS, environment.data(),
+                       launch.workingFolder.empty() ? nullptr : launch.workingFolder.c_str(),
+                       &startup, &run.process) != 0;
     if (!run.started)
         std::fprintf(stderr, "  CreateProcessW failed (error %lu)\n", GetLastError());
     CloseHandle(log);
@@ -446,8 +449,7 @@ void ReadyViewWithTheCollectorStandIn() {
     int count = 0;
     wchar_t** arguments = CommandLineToArgvW(Wide(line).c_str(), &count);
     if (CHECK_EQ(count, 7)) {
-        CHECK(_wcsicmp(arguments[0], L"powershell") == 0 ||
-              std::wstring(arguments[0]).ends_with(L"\\powershell.exe"));
+        CHECK(_wcsicmp(arguments[0], (paths.standIns + L"\\powershell.exe").c_str()) == 0);
         CHECK(std::wstring(arguments[1]) == L"-NoProfile");
         CHECK(std::wstring(arguments[2]) == L"-ExecutionPolicy");
         CHECK(std::wstring(arguments[3]) == L"Bypass");
@@ -533,6 +535,267 @@ void TryAgainFindsPowerShellPutOnThePathAfterTheFailure() {
     CHECK_EQ(Close(run, window), 0u);
 }
 
+// Started from a prompt, the program shown and closed as a user does: nothing of Qt's in the
+// user's console unless QT_LOGGING_RULES asks for it.
+void WritesNoQtMessagesUnlessAskedFor() {
+    Session session(L"quiet");
+    session.UseStandInCollector();
+    session.launch.environment[L"QT_LOGGING_RULES"] = L"";
+    Running run = session.Start();
+    if (!CHECK(run.started))
+        return;
+    const HWND window = PreparedWindow(run);
+    if (!CHECK(window != nullptr)) {
+        StopIfRunning(run);
+        return;
+    }
+    Sleep(2000); // the first load and its cards
+    CHECK_EQ(Close(run, window), 0u);
+    const std::string log = run.Log();
+    if (!CHECK(log.empty()))
+        std::fprintf(stderr, "  it wrote:\n%s\n", log.c_str());
+}
+
+// Lines of the stand-in's record that start with `key` ("ran: ", "pid: "), without the key.
+std::vector<std::string> RecordedValues(const std::wstring& record, const std::string& key) {
+    std::vector<std::string> values;
+    std::istringstream lines(check::ReadFile(record));
+    for (std::string line; std::getline(lines, line);)
+        if (line.starts_with(key))
+            values.push_back(line.substr(key.size()));
+    return values;
+}
+
+void PowerShellIsTakenFromThePathNeverFromTheCurrentFolder() {
+    // A powershell.exe planted in the folder the program is started from.
+    Session session(L"planted");
+    const std::wstring planted = session.folder + L"\\prompt";
+    CreateDirectoryW(planted.c_str(), nullptr);
+    CHECK(CopyFileW((paths.standIns + L"\\powershell.exe").c_str(),
+                    (planted + L"\\powershell.exe").c_str(), FALSE));
+    session.launch.workingFolder = planted;
+    // First without one on the search path (the prefix has none): the planted one stays unrun.
+    const std::wstring emptyFolder = session.folder + L"\\bin";
+    CreateDirectoryW(emptyFolder.c_str(), nullptr);
+    const std::wstring record = session.UseStandInCollector(emptyFolder);
+    {
+        Opened program = Open(session);
+        if (!program.Shown())
+            return;
+        CHECK(Contains(program.outcome, "failed: "));
+        CHECK(Contains(program.outcome, "powershell.exe"));
+        CHECK(RecordedValues(record, "ran: ").empty());
+        CHECK_EQ(Close(program.run, program.window), 0u);
+    }
+    // Then with the stand-in on the search path: that one runs, by its full path.
+    session.UseStandInCollector();
+    Opened program = Open(session);
+    if (!program.Shown())
+        return;
+    CHECK(program.outcome == "ready: 7 sections");
+    const std::vector<std::string> ran = RecordedValues(record, "ran: ");
+    if (CHECK_EQ(ran.size(), 1u))
+        CHECK(_wcsicmp(Wide(ran[0]).c_str(), (paths.standIns + L"\\powershell.exe").c_str()) == 0);
+    const std::string recorded = check::ReadFile(record);
+    int count = 0;
+    wchar_t** arguments =
+        CommandLineToArgvW(Wide(recorded.substr(0, recorded.find('\n'))).c_str(), &count);
+    if (CHECK(count > 0))
+        CHECK(_wcsicmp(arguments[0], (paths.standIns + L"\\powershell.exe").c_str()) == 0);
+    LocalFree(arguments);
+    CHECK_EQ(Close(program.run, program.window), 0u);
+}
+
+// Whether process `id` still runs.
+bool StillRuns(const std::string& id) {
+    const HANDLE process =
+        OpenProcess(SYNCHRONIZE, FALSE, static_cast<DWORD>(std::stoul(id.empty() ? "0" : id)));
+    if (process == nullptr)
+        return false;
+    const bool running = WaitForSingleObject(process, 0) == WAIT_TIMEOUT;
+    CloseHandle(process);
+    return running;
+}
+
+// The collector's run folders left in `temp`.
+int RunFoldersIn(const std::wstring& temp) {
+    WIN32_FIND_DATAW found{};
+    const HANDLE search = FindFirstFileW((temp + L"\\morvek_tessary-*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return 0;
+    int folders = 0;
+    do
+        ++folders;
+    while (FindNextFileW(search, &found));
+    FindClose(search);
+    return folders;
+}
+
+// A session whose collector never ends and starts a process of its own, with a temporary folder
+// of its own to look for run folders in; once both processes run, their ids.
+struct HangingCollector {
+    std::wstring record;
+    std::wstring temp;
+
+    explicit HangingCollector(Session& session)
+        : record(session.UseStandInCollector())
+        , temp(session.folder + L"\\temp") {
+        CreateDirectoryW(temp.c_str(), nullptr);
+        session.launch.environment[L"TESSARY_STAND_IN_HANG"] = L"1";
+        session.launch.environment[L"TEMP"] = temp;
+        session.launch.environment[L"TMP"] = temp;
+    }
+
+    std::vector<std::string> Processes(const Running& run) const {
+        std::vector<std::string> ids;
+        WaitWhileRunning(run, [&] {
+            ids = RecordedValues(record, "pid: ");
+            return ids.size() == 2;
+        });
+        return ids;
+    }
+
+    // Whether neither process runs any more and no run folder is left, after a few seconds at
+    // most.
+    bool LeftNothing(const std::vector<std::string>& ids) const {
+        const ULONGLONG deadline = GetTickCount64() + 10000;
+        const auto gone = [&] {
+            return RunFoldersIn(temp) == 0 &&
+                   std::none_of(ids.begin(), ids.end(),
+                                [](const std::string& id) { return StillRuns(id); });
+        };
+        while (!gone() && GetTickCount64() < deadline)
+            Sleep(100);
+        if (!gone())
+            std::fprintf(stderr, "  left: %d run folders; processes still running\n",
+                         RunFoldersIn(temp));
+        return gone();
+    }
+};
+
+void ClosingDuringALoadLeavesNothingRunningOrBehind() {
+    Session session(L"close-loading");
+    const HangingCollector collector(session);
+    Running run = session.Start();
+    if (!CHECK(run.started))
+        return;
+    const HWND window = PreparedWindow(run);
+    const std::vector<std::string> ids = collector.Processes(run);
+    if (!CHECK_EQ(ids.size(), 2u) || !CHECK(window != nullptr)) {
+        StopIfRunning(run);
+        return;
+    }
+    CHECK_EQ(RunFoldersIn(collector.temp), 1);
+    CHECK_EQ(Close(run, window), 0u);
+    CHECK(collector.LeftNothing(ids));
+}
+
+void CancelOfASlowLoadEndsTheCollectorAndItsProcesses() {
+    Session session(L"cancel");
+    const HangingCollector collector(session);
+    Running run = session.Start();
+    if (!CHECK(run.started))
+        return;
+    const HWND window = PreparedWindow(run);
+    const std::vector<std::string> ids = collector.Processes(run);
+    if (!CHECK_EQ(ids.size(), 2u) || !CHECK(window != nullptr)) {
+        StopIfRunning(run);
+        return;
+    }
+    // After 15 seconds Cancel comes and takes the keyboard; Enter presses it.
+    Sleep(16000);
+    SetForegroundWindow(window);
+    CHECK(WaitWhileRunning(run, [&] { return GetForegroundWindow() == window; }));
+    Sleep(500);
+    SaveScreenshot(Capture(window), L"wine-slow");
+    Press(VK_RETURN);
+    const std::string outcome = LoadOutcome(run);
+    CHECK(outcome == "failed: stopped by the user");
+    CHECK(collector.LeftNothing(ids));
+    CHECK_EQ(Close(run, window), 0u);
+}
+
+// Runs tessary-report.exe with `arguments`, its standard output and error on `output`; its exit
+// code.
+DWORD RunReport(const std::wstring& arguments, HANDLE output) {
+    const std::wstring program = paths.install + L"\\tessary-report.exe";
+    std::wstring commandLine = L"\"" + program + L"\" " + arguments;
+    STARTUPINFOW startup{};
+    startup.cb = sizeof(startup);
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdOutput = output;
+    startup.hStdError = output;
+    PROCESS_INFORMATION process{};
+    if (!CHECK(CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0,
+                              nullptr, nullptr, &startup, &process)))
+        return 99;
+    WaitForSingleObject(process.hProcess, 60000);
+    return check::ExitCodeAndClose(process);
+}
+
+// Splits `text` into its lines, without their line ends.
+std::vector<std::wstring> Lines(const std::wstring& text) {
+    std::vector<std::wstring> lines;
+    std::wistringstream stream(text);
+    for (std::wstring line; std::getline(stream, line);)
+        lines.push_back(line.ends_with(L'\r') ? line.substr(0, line.size() - 1) : line);
+    return lines;
+}
+
+void ReportInAConsoleReadsBackExactly() {
+    // The report in a file: UTF-8 bytes.
+    Session session(L"console");
+    const std::wstring arguments = L"--locale ja --input \"" + paths.recordedOutput + L"\"";
+    const std::wstring saved = session.folder + L"\\report.txt";
+    SECURITY_ATTRIBUTES inherit{sizeof(inherit), nullptr, TRUE};
+    const HANDLE file = CreateFileW(saved.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherit,
+                                    CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    CHECK_EQ(RunReport(arguments, file), 0u);
+    CloseHandle(file);
+    const std::vector<std::wstring> expected = Lines(Wide(check::ReadFile(saved)));
+    // Japanese: the first title is all beyond ASCII.
+    if (!CHECK(expected.size() > 10) ||
+        !CHECK(!expected[0].empty() && std::all_of(expected[0].begin(), expected[0].end(),
+                                                   [](wchar_t c) { return c > 0x3000; })))
+        return;
+
+    // The same report in a console, whose screen buffer holds characters, not bytes.
+    FreeConsole();
+    if (!CHECK(AllocConsole()))
+        return;
+    const HANDLE console =
+        CreateConsoleScreenBuffer(GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                  &inherit, CONSOLE_TEXTMODE_BUFFER, nullptr);
+    if (!CHECK(console != INVALID_HANDLE_VALUE))
+        return;
+    constexpr SHORT width = 160;
+    CHECK(SetConsoleScreenBufferSize(console, {width, 200}));
+    CHECK_EQ(RunReport(arguments, console), 0u);
+    for (std::size_t row = 0; row < expected.size(); ++row) {
+        std::wstring shown(width, L' ');
+        DWORD read = 0;
+        ReadConsoleOutputCharacterW(console, shown.data(), width, {0, static_cast<SHORT>(row)},
+                                    &read);
+        shown.resize(read);
+        while (!shown.empty() && shown.back() == L' ')
+            shown.pop_back();
+        if (!CHECK(shown == expected[row]))
+            std::fprintf(stderr, "  row %zu differs\n", row);
+    }
+    CloseHandle(console);
+    FreeConsole();
+}
+
+void LeftClickAt(HWND window, POINT point) {
+    ClientToScreen(window, &point);
+    SetCursorPos(point.x, point.y);
+    INPUT clicks[2] = {};
+    clicks[0].type = clicks[1].type = INPUT_MOUSE;
+    clicks[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+    clicks[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    SendInput(2, clicks, sizeof(INPUT));
+}
+
 void InstallerLanguageIsChosenAndSaved() {
     check::RegistryValueGuard language(kInstallerKey, L"InstallerLanguage");
     CHECK(language.SetText(L"de"));
@@ -606,15 +869,8 @@ void FooterLinkReachesShellExecute() {
     // The whole footer, the last 32 pixels of the client area, is the link.
     RECT client{};
     GetClientRect(window, &client);
-    POINT point{client.right / 2, client.bottom - 16};
-    ClientToScreen(window, &point);
     SetForegroundWindow(window);
-    SetCursorPos(point.x, point.y);
-    INPUT clicks[2] = {};
-    clicks[0].type = clicks[1].type = INPUT_MOUSE;
-    clicks[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-    clicks[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-    SendInput(2, clicks, sizeof(INPUT));
+    LeftClickAt(window, {client.right / 2, client.bottom - 16});
     std::string opened;
     WaitWhileRunning(run, [&] {
         opened = check::ReadFile(record);
@@ -690,6 +946,14 @@ void InstallerInstallsStartsInItsLanguageAndUninstallsCleanly() {
             StopIfRunning(run);
     }
 
+    // The user's settings, as the program keeps them.
+    wchar_t appData[MAX_PATH] = {};
+    GetEnvironmentVariableW(L"APPDATA", appData, MAX_PATH);
+    const std::wstring settingsFolder = std::wstring(appData) + L"\\Morvek\\tessary";
+    SHCreateDirectoryExW(nullptr, settingsFolder.c_str(), nullptr);
+    const std::wstring settings = settingsFolder + L"\\settings.json";
+    std::ofstream(settings.c_str()) << "{\"locale\": \"ja\"}";
+
     // The uninstaller copies itself to the temporary folder and ends at once; its copy removes
     // the program.
     CHECK_EQ(RunAndWait(folder + L"\\uninstall.exe", L" /S"), 0u);
@@ -701,6 +965,11 @@ void InstallerInstallsStartsInItsLanguageAndUninstallsCleanly() {
     CHECK(!Exists(shortcut));
     CHECK(!KeyExists(HKEY_LOCAL_MACHINE, L"Software\\Morvek"));
     CHECK(!KeyExists(HKEY_LOCAL_MACHINE, uninstallKey));
+    // Unless the user asks for it, the settings stay, as Windows programs leave them.
+    CHECK(Exists(settings));
+    DeleteFileW(settings.c_str());
+    RemoveDirectoryW(settingsFolder.c_str());
+    RemoveDirectoryW((std::wstring(appData) + L"\\Morvek").c_str());
 }
 
 } // namespace
@@ -720,6 +989,14 @@ int main(int argc, char** argv) {
             {"ExitsOneWithoutTheApplicationLibrary", ExitsOneWithoutTheApplicationLibrary},
             {"FailedViewWithoutPowerShell", FailedViewWithoutPowerShell},
             {"ReadyViewWithTheCollectorStandIn", ReadyViewWithTheCollectorStandIn},
+            {"PowerShellIsTakenFromThePathNeverFromTheCurrentFolder",
+             PowerShellIsTakenFromThePathNeverFromTheCurrentFolder},
+            {"ClosingDuringALoadLeavesNothingRunningOrBehind",
+             ClosingDuringALoadLeavesNothingRunningOrBehind},
+            {"CancelOfASlowLoadEndsTheCollectorAndItsProcesses",
+             CancelOfASlowLoadEndsTheCollectorAndItsProcesses},
+            {"ReportInAConsoleReadsBackExactly", ReportInAConsoleReadsBackExactly},
+            {"WritesNoQtMessagesUnlessAskedFor", WritesNoQtMessagesUnlessAskedFor},
             {"InstallerLanguageIsChosenAndSaved", InstallerLanguageIsChosenAndSaved},
             {"DarkAppsModeGivesADarkTitleBarAndTheDarkTheme",
              DarkAppsModeGivesADarkTitleBarAndTheDarkTheme},

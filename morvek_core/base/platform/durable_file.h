@@ -9,8 +9,10 @@
 void writeFileDurably(const std::filesystem::path& path, std::string_view bytes);
 
 // Writes `bytes` to a new file at `path` like writeFileDurably, but only when nothing stands at
-// `path` yet: an existing file, or a link planted there, is never opened. On a failure after the
-// file was created, the file is removed again.
+// `path` yet: an existing file, or a link planted there, is never opened. Where the file system
+// can make a file without a name (Linux), the file gets its name only once it is complete, so
+// that a process killed while writing leaves nothing; elsewhere, on a failure after the file was
+// created, the file is removed again.
 void writeNewFileDurably(const std::filesystem::path& path, std::string_view bytes);
 
 // Flushes the folder's list of names to the disk, so that a file renamed into it stays renamed

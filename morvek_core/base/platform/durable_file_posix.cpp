@@ -15,7 +15,7 @@ namespace {
                             "could not write \"" + path.string() + "\"");
 }
 
-// Writes all of `bytes` to the open file, flushes them to the disk and closes it.
+// Writes all of `bytes` to the open file and flushes them to the disk.
 void writeAndSync(FileDescriptor& file, std::string_view bytes, const std::filesystem::path& path) {
     while (!bytes.empty()) {
         const ssize_t written = ::write(file.get(), bytes.data(), bytes.size());
@@ -25,8 +25,24 @@ void writeAndSync(FileDescriptor& file, std::string_view bytes, const std::files
             fail(errno, path);
         bytes.remove_prefix(static_cast<std::size_t>(written));
     }
-    if (::fsync(file.get()) != 0 || file.close() != 0)
+    if (::fsync(file.get()) != 0)
         fail(errno, path);
+}
+
+void writeSyncAndClose(FileDescriptor& file, std::string_view bytes,
+                       const std::filesystem::path& path) {
+    writeAndSync(file, bytes, path);
+    if (file.close() != 0)
+        fail(errno, path);
+}
+
+// A file in `folder` that has no name (O_TMPFILE), or nothing where the file system or the system
+// has none: it is named through /proc once complete.
+FileDescriptor unnamedFileIn(const std::filesystem::path& folder) {
+    if (::access("/proc/self/fd", F_OK) != 0)
+        return FileDescriptor(-1);
+    return FileDescriptor(
+        ::open(folder.empty() ? "." : folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666));
 }
 
 } // namespace
@@ -35,16 +51,26 @@ void writeFileDurably(const std::filesystem::path& path, std::string_view bytes)
     FileDescriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
     if (file.get() < 0)
         fail(errno, path);
-    writeAndSync(file, bytes, path);
+    writeSyncAndClose(file, bytes, path);
 }
 
 void writeNewFileDurably(const std::filesystem::path& path, std::string_view bytes) {
+    // Written without a name and named only when complete, so that a process killed in the middle
+    // leaves nothing behind. linkat() never replaces what stands at the name, link or not.
+    if (FileDescriptor unnamed = unnamedFileIn(path.parent_path()); unnamed.get() >= 0) {
+        writeAndSync(unnamed, bytes, path);
+        const std::string self = "/proc/self/fd/" + std::to_string(unnamed.get());
+        if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) != 0 ||
+            unnamed.close() != 0)
+            fail(errno, path);
+        return;
+    }
     FileDescriptor file(
         ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
     if (file.get() < 0)
         fail(errno, path);
     try {
-        writeAndSync(file, bytes, path);
+        writeSyncAndClose(file, bytes, path);
     } catch (...) {
         ::unlink(path.c_str());
         throw;

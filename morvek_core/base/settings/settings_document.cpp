@@ -44,23 +44,24 @@ std::optional<SettingsDocument> SettingsDocument::parse(std::string_view text) {
     SettingsDocument document;
     for (const JsonTextMember& member : *members) {
         const std::optional<Value> name = parsed(member.name);
-        const std::optional<Value> value = parsed(member.value);
         document._add({name ? std::optional(name->get<std::string>()) : std::nullopt,
-                       std::string(member.name), value.value_or(Value()),
-                       value ? std::nullopt : std::optional(std::string(member.value))});
+                       std::string(member.name), std::string(member.value)});
     }
     return document;
 }
 
 std::optional<std::string> SettingsDocument::text(const std::string& key) const {
     const auto member = std::ranges::find(_members, std::optional(key), &Member::key);
-    if (member == _members.end() || member->verbatim || !member->value.is_string())
+    if (member == _members.end())
         return std::nullopt;
-    return member->value.get<std::string>();
+    const std::optional<Value> value = parsed(member->value);
+    if (!value || !value->is_string())
+        return std::nullopt;
+    return value->get<std::string>();
 }
 
 void SettingsDocument::set(const std::string& key, Value value) {
-    _add({key, dump(Value(key), -1), std::move(value), std::nullopt});
+    _add({key, dump(Value(key), -1), nested(dump(value, 2))});
 }
 
 std::string SettingsDocument::serialise() const {
@@ -69,7 +70,7 @@ std::string SettingsDocument::serialise() const {
     std::string text = "{";
     for (const Member& member : _members) {
         text += text.size() == 1 ? "\n  " : ",\n  ";
-        text += member.name + ": " + member.verbatim.value_or(nested(dump(member.value, 2)));
+        text += member.name + ": " + member.value;
     }
     return text + "\n}";
 }
@@ -82,5 +83,4 @@ void SettingsDocument::_add(Member member) {
         return;
     }
     same->value = std::move(member.value);
-    same->verbatim = std::move(member.verbatim);
 }

@@ -7,11 +7,12 @@
 #include <string_view>
 #include <vector>
 
-// The members of a settings file in file order, written back in the file format: two-space
-// indentation, non-ASCII characters as they are. A member that is valid JSON but beyond what the
-// JSON library holds (a number such as 1e400 that overflows a double, a string with a lone
-// surrogate escape such as "\ud800") is kept as the text it had and written back unchanged, so
-// that no member the program does not own is ever lost.
+// The members of a settings file in file order. Every member is kept as the text it had and
+// written back byte for byte until the program sets it: a number such as
+// 123456789012345678901234567890, 4.9e-400 or -0, a string with a lone surrogate escape such as
+// "\ud800", or any layout, survives as it was, so that no member the program does not own is ever
+// changed. A member the program sets is written in the file format: two-space indentation,
+// non-ASCII characters as they are.
 class SettingsDocument {
 public:
     using Value = nlohmann::ordered_json;
@@ -31,8 +32,7 @@ private:
     struct Member {
         std::optional<std::string> key; // absent when the name itself cannot be decoded
         std::string name;               // the name as JSON text, quoted
-        Value value;
-        std::optional<std::string> verbatim; // the value's JSON text, when it was kept as such
+        std::string value;              // the value as JSON text
     };
 
     // Adds a member; a key seen before keeps its place and takes the new value, as a JSON

@@ -21,4 +21,11 @@ bool appsUseDarkTheme() {
     return status == ERROR_SUCCESS && value == 0;
 }
 
+bool highContrastOn() {
+    HIGHCONTRASTW settings{};
+    settings.cbSize = sizeof(settings);
+    return SystemParametersInfoW(SPI_GETHIGHCONTRAST, sizeof(settings), &settings, 0) != FALSE &&
+           (settings.dwFlags & HCF_HIGHCONTRASTON) != 0;
+}
+
 } // namespace windows_theme

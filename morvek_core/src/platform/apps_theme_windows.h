@@ -10,4 +10,8 @@ namespace windows_theme {
 // Read afresh on every call.
 bool appsUseDarkTheme();
 
+// Whether Windows' high-contrast mode is on (SPI_GETHIGHCONTRAST reports HCF_HIGHCONTRASTON); a
+// failed query is off. Read afresh on every call.
+bool highContrastOn();
+
 } // namespace windows_theme

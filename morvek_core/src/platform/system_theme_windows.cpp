@@ -14,9 +14,10 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-// Calls `changed` when Windows announces a new colour set: WM_SETTINGCHANGE with the text
-// "ImmersiveColorSet", which every top-level window receives. Qt removes the filter from the
-// application when it is destroyed.
+// Calls `changed` when Windows announces a new colour set (WM_SETTINGCHANGE with the text
+// "ImmersiveColorSet") or a change of high contrast (WM_SETTINGCHANGE for SPI_SETHIGHCONTRAST),
+// which every top-level window receives. Qt removes the filter from the application when it is
+// destroyed.
 class ColorSetFilter final : public QObject, public QAbstractNativeEventFilter {
 public:
     ColorSetFilter(std::function<void()> changed, QObject* parent)
@@ -30,8 +31,10 @@ public:
         if (eventType != "windows_generic_MSG"_ba && eventType != "windows_dispatcher_MSG"_ba)
             return false;
         const auto* msg = static_cast<const MSG*>(message);
-        if (msg->message == WM_SETTINGCHANGE && msg->lParam != 0 &&
-            std::wcscmp(reinterpret_cast<const wchar_t*>(msg->lParam), L"ImmersiveColorSet") == 0)
+        if (msg->message == WM_SETTINGCHANGE &&
+            (msg->wParam == SPI_SETHIGHCONTRAST ||
+             (msg->lParam != 0 && std::wcscmp(reinterpret_cast<const wchar_t*>(msg->lParam),
+                                              L"ImmersiveColorSet") == 0)))
             _changed();
         // Qt and the application's own windows still need the message.
         return false;
@@ -45,7 +48,11 @@ private:
 
 SystemTheme::SystemTheme(QObject* parent)
     : SystemTheme(Unconnected{}, parent) {
-    // A registry read takes microseconds: no need to answer later.
-    setDark(windows_theme::appsUseDarkTheme());
-    new ColorSetFilter([this] { setDark(windows_theme::appsUseDarkTheme()); }, this);
+    // A registry read and a system query take microseconds: no need to answer later.
+    const auto read = [this] {
+        setDark(windows_theme::appsUseDarkTheme());
+        setHighContrast(windows_theme::highContrastOn());
+    };
+    read();
+    new ColorSetFilter(read, this);
 }

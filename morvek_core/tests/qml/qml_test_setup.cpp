@@ -1,12 +1,14 @@
 #include "app/app_providers/morvek_scope.h"
 #include "app_spec/app_spec.h"
 #include "memory_settings.h"
+#include "platform/url_opener.h"
 #include "test_frame.h"
 
 #include <QQmlEngine>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest/quicktest.h>
 
+#include <exception>
 #include <memory>
 
 Q_IMPORT_QML_PLUGIN(Morvek_CorePlugin)
@@ -18,11 +20,14 @@ class Probe : public QObject {
     Q_OBJECT
     Q_PROPERTY(QStringList openedUrls MEMBER openedUrls NOTIFY changed)
     Q_PROPERTY(QStringList settingsWrites READ settingsWrites NOTIFY changed)
+    // While set, no browser takes a link: opening fails as it does on a machine without one.
+    Q_PROPERTY(bool failOpening MEMBER failOpening NOTIFY changed)
 
 public:
     QStringList settingsWrites() const { return settings->writes; }
 
     QStringList openedUrls;
+    bool failOpening = false;
     std::shared_ptr<MemorySettings> settings = std::make_shared<MemorySettings>(
         std::initializer_list<std::pair<QString, QString>>{{u"locale"_s, u"en"_s}});
 
@@ -44,6 +49,12 @@ public Q_SLOTS:
             .localeSources = fixedLocaleSources(),
             .urlOpener =
                 [probe = _probe](const QString& url) {
+                    if (probe->failOpening) {
+                        QFutureInterface<void> failed(QFutureInterfaceBase::Started);
+                        failed.reportException(std::make_exception_ptr(OpenUrlError("no browser")));
+                        failed.reportFinished();
+                        return failed.future();
+                    }
                     probe->openedUrls << url;
                     Q_EMIT probe->changed();
                     return QtFuture::makeReadyFuture();

@@ -76,7 +76,7 @@ Item {
                 verify(item.visualFocus, item.objectName + " shows keyboard focus");
                 verify(ringOf(item).visible, item.objectName + " draws its ring");
             }
-            compare(order, ["footer", "themeSwitch", "languageButton", "overflowButton", "bodyButton"]);
+            compare(order, ["footerLink", "themeSwitch", "languageButton", "overflowButton", "bodyButton"]);
             keyClick(Qt.Key_Backtab);
             compare(focused().objectName, "overflowButton");
 
@@ -86,7 +86,7 @@ Item {
             verify(!ringOf(named("bodyButton")).visible);
             // The ring is drawn in the theme's primary colour, in both themes.
             keyClick(Qt.Key_Tab);
-            compare(ringOf(named("footer")).border.color, Frame.theme.primary);
+            compare(ringOf(named("footerLink")).border.color, Frame.theme.primary);
         }
 
         function test_enterAndReturnPressAsSpaceDoes() {
@@ -102,11 +102,36 @@ Item {
 
             // The footer is a link like any other.
             keyClick(Qt.Key_Backtab);
-            compare(focused().objectName, "footer");
+            compare(focused().objectName, "footerLink");
             const opened = Probe.openedUrls.length;
             keyClick(Qt.Key_Return);
             compare(Probe.openedUrls.length, opened + 1);
             compare(Probe.openedUrls[opened], named("footer").url);
+        }
+
+        // A menu opened by the keyboard has an entry current at once: the first, or the language
+        // in force; Home and End go to either end.
+        function test_menusOpenOnAnEntryAndGoToEitherEnd() {
+            const cases = [
+                { button: "overflowButton", menu: "overflowMenu", locale: "en", opening: 0 },
+                { button: "languageButton", menu: "languageMenu", locale: "ja",
+                  opening: Frame.localeCodes.indexOf("ja") }
+            ];
+            for (const c of cases) {
+                Frame.chooseLocale(c.locale);
+                const menu = named(c.menu);
+                named(c.button).forceActiveFocus(Qt.TabFocusReason);
+                keyClick(Qt.Key_Return);
+                tryCompare(menu, "opened", true);
+                compare(menu.currentIndex, c.opening, c.menu + " opens on its entry");
+                verify(menu.itemAt(c.opening).activeFocus, c.menu + ": the entry has the keyboard");
+                keyClick(Qt.Key_End);
+                compare(menu.currentIndex, menu.count - 1, c.menu + ": End");
+                keyClick(Qt.Key_Home);
+                compare(menu.currentIndex, 0, c.menu + ": Home");
+                keyClick(Qt.Key_Escape);
+                tryCompare(menu, "visible", false);
+            }
         }
 
         function test_languageChoiceReturnsTheKeyboardToTheButton() {
@@ -191,7 +216,8 @@ Item {
             const list = findNamed(pages, "licenceList");
             tryVerify(() => list.activeFocus);
 
-            // Tab from the list reaches the entries; Enter opens the second one's text.
+            // The list's own stop comes after its entries: Tab goes round by the back button to the
+            // first entry, and Enter opens its text.
             keyClick(Qt.Key_Tab);
             keyClick(Qt.Key_Tab);
             const entry = focused();
@@ -235,7 +261,8 @@ Item {
             tryVerify(() => !pages.busy && findNamed(pages, "licenceList"));
             const back = findNamed(pages, "licencesBack");
             tryVerify(() => findNamed(pages, "licenceList").activeFocus);
-            keyClick(Qt.Key_Backtab);
+            // The list's stop is the page's last; Tab goes round to the back button, its first.
+            keyClick(Qt.Key_Tab);
             compare(focused(), back);
             keyClick(Qt.Key_Return);
             tryVerify(() => pages.depth === 1 && !pages.busy);
@@ -250,7 +277,7 @@ Item {
                 { name: "themeSwitch", role: Accessible.Button, en: "Switch to light", de: "Zum hellen Design wechseln" },
                 { name: "languageButton", role: Accessible.ButtonMenu, en: "Interface language", de: "Sprache der Oberfläche" },
                 { name: "overflowButton", role: Accessible.ButtonMenu, en: "More options", de: "Weitere Optionen" },
-                { name: "footer", role: Accessible.Link,
+                { name: "footerLink", role: Accessible.Link,
                   en: "Morvek — utilities for your PC · Feedback on maker.example",
                   de: "Morvek — Werkzeuge für Ihren PC · Feedback auf maker.example" }
             ];
@@ -261,7 +288,8 @@ Item {
                     compare(named(control.name).Accessible.name, control[language], control.name);
                 }
             }
-            compare(named("footer").Accessible.description, named("footer").url);
+            // Read by its text alone, not by the address with its tracking query.
+            compare(named("footerLink").Accessible.description, "");
         }
     }
 }

@@ -93,6 +93,14 @@ Item {
                 const text = inDialog("licenceText");
                 tryVerify(() => text.visible);
                 verify(text.text.includes(marks[i]), entries[i].text + " shows its licence");
+                // It opens on the copyright and the licence, and is shown as written: never
+                // wrapped again, in a dialog wide enough for 80 columns at this window's size.
+                const lines = text.text.split("\n");
+                verify(lines[0].startsWith("Copyright "), lines[0]);
+                compare(lines[1], "License: " + Licences.entries[i].licence);
+                compare(text.lineCount, lines.length);
+                const dialogWidth = shell.aboutDialog.width;
+                verify(dialogWidth > 420 && dialogWidth <= root.width - 48, "width " + dialogWidth);
                 compare(inDialog("licencesHeading").text, entries[i].text);
                 mouseClick(inDialog("licencesBack"));
                 tryVerify(() => list.visible);

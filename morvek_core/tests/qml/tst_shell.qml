@@ -69,8 +69,37 @@ Item {
                     "Morvek — utilities for your PC · Feedback on maker.example");
             compare(named("footerToolTip").text,
                     "https://maker.example/feedback/?utm_source=tessary&utm_medium=footer&utm_campaign=v0.1.0");
-            mouseClick(named("footer"));
+            mouseClick(named("footerLink"));
             compare(Probe.openedUrls[Probe.openedUrls.length - 1], named("footerToolTip").text);
+        }
+
+        // Only the link's icon and text take a click, and show it on hover.
+        function test_footerLinkIsItsTextAlone() {
+            const footer = named("footer");
+            const link = named("footerLink");
+            const label = named("footerLabel");
+            verify(link.width < footer.width / 2, "link width " + link.width);
+            const opened = Probe.openedUrls.length;
+            mouseClick(footer, footer.width - 20, footer.height / 2);
+            compare(Probe.openedUrls.length, opened, "a click beside the text opens nothing");
+            verify(!label.font.underline);
+            mouseMove(link, link.width / 2, link.height / 2);
+            tryVerify(() => label.font.underline);
+            mouseMove(footer, footer.width - 20, footer.height / 2);
+            tryVerify(() => !label.font.underline);
+        }
+
+        // A link no browser took is not silent: the user reads why nothing opened.
+        function test_aLinkThatDoesNotOpenSaysSo() {
+            Frame.chooseLocale("ja");
+            Probe.failOpening = true;
+            mouseClick(named("footerLink"));
+            Probe.failOpening = false;
+            const snackbar = named("snackbar");
+            tryVerify(() => snackbar.visible);
+            compare(snackbar.text, Frame.texts.linkNotOpened);
+            verify(snackbar.text.length > 0 && snackbar.text !== named("footerLabel").text);
+            Frame.chooseLocale("en");
         }
 
         function test_titleAndVersion() {

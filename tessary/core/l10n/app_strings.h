@@ -11,7 +11,19 @@
     X(loading)     /* under the progress indicator while the inventory is read */                  \
     X(failedTitle) /* heading of the failure view */                                               \
     X(retry)       /* button that starts a new load */                                             \
-    X(copyAll)     /* button that copies the whole report */
+    X(copyAll)     /* button that copies the whole report */                                       \
+    X(resultsName) /* the scrolling area of cards, for screen readers */
+
+// The texts of a slow or failed load that views read, each by its name.
+#define TESSARY_LOAD_VIEW_STRINGS(X)                                                               \
+    X(slowNotice)           /* under the progress indicator once a load takes long */              \
+    X(cancel)               /* button that stops a slow load */                                    \
+    X(failedNoPowerShell)   /* above the error: Windows PowerShell is missing */                   \
+    X(failedNothingWritten) /* above the error: the collector left no output */                    \
+    X(failedUnreadable)     /* above the error: its output could not be read */                    \
+    X(failedNothingFound)   /* above the error: its output holds no row */                         \
+    X(failedStopped)        /* above the error: the user cancelled the load */                     \
+    X(copyDetails)          /* button that copies the error's technical text */
 
 // The window's actions beside Copy all and on each row, read by views.
 #define TESSARY_WINDOW_ACTION_STRINGS(X)                                                           \
@@ -73,6 +85,8 @@ struct AppStrings {
     std::string_view formatHtml;      // ... a page for a browser
     std::string_view savedToFile;     // confirmation; ": " and the file's name follow
     std::string_view saveFailed;      // ": " and the reason follow
+    // A slow or failed load
+    TESSARY_LOAD_VIEW_STRINGS(MORVEK_CATALOGUE_TEXT)
 };
 
 // One constant catalogue per interface language, each in its own unit.

@@ -6,6 +6,8 @@ const AppStrings AppStringsCs{
     .failedTitle = "Nepodařilo se načíst specifikace počítače",
     .retry = "Zkusit znovu",
     .copyAll = "Kopírovat vše",
+    // Accessibility
+    .resultsName = "Specifikace počítače",
     .copied = "Zkopírováno do schránky",
     .freeWord = "volných",
     .sectionSystem = "Systém",
@@ -55,4 +57,14 @@ const AppStrings AppStringsCs{
     .formatHtml = "Webová stránka",
     .savedToFile = "Přehled uložen",
     .saveFailed = "Přehled se nepodařilo uložit",
+    // A slow or failed load
+    .slowNotice = "Trvá to déle než obvykle.",
+    .cancel = "Zrušit",
+    .failedNoPowerShell = "Windows PowerShell nebyl v tomto počítači nalezen.",
+    .failedNothingWritten =
+        "PowerShell se spustil, ale nic nezapsal. Skripty možná blokují zásady tohoto počítače.",
+    .failedUnreadable = "Shromážděné informace nelze přečíst.",
+    .failedNothingFound = "V tomto počítači nebyly nalezeny žádné informace o systému.",
+    .failedStopped = "Načítání bylo zastaveno.",
+    .copyDetails = "Kopírovat podrobnosti",
 };

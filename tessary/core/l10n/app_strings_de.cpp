@@ -6,6 +6,8 @@ const AppStrings AppStringsDe{
     .failedTitle = "PC-Spezifikationen konnten nicht gelesen werden",
     .retry = "Erneut versuchen",
     .copyAll = "Alle kopieren",
+    // Accessibility
+    .resultsName = "PC-Spezifikationen",
     .copied = "In die Zwischenablage kopiert",
     .freeWord = "frei",
     .sectionSystem = "System",
@@ -55,4 +57,14 @@ const AppStrings AppStringsDe{
     .formatHtml = "Webseite",
     .savedToFile = "Bericht gespeichert",
     .saveFailed = "Bericht konnte nicht gespeichert werden",
+    // A slow or failed load
+    .slowNotice = "Das dauert länger als üblich.",
+    .cancel = "Abbrechen",
+    .failedNoPowerShell = "Windows PowerShell wurde auf diesem PC nicht gefunden.",
+    .failedNothingWritten = "PowerShell wurde ausgeführt, hat aber nichts geschrieben. "
+                            "Möglicherweise blockiert eine Richtlinie auf diesem PC Skripts.",
+    .failedUnreadable = "Die gesammelten Informationen konnten nicht gelesen werden.",
+    .failedNothingFound = "Auf diesem PC wurden keine Systeminformationen gefunden.",
+    .failedStopped = "Das Lesen wurde abgebrochen.",
+    .copyDetails = "Details kopieren",
 };

@@ -3,9 +3,11 @@
 // English.
 const AppStrings AppStringsEn{
     .loading = "Reading the system information…",
-    .failedTitle = "Could not read the Tessary",
+    .failedTitle = "Could not read the PC specifications",
     .retry = "Try again",
     .copyAll = "Copy all",
+    // Accessibility
+    .resultsName = "PC specifications",
     .copied = "Copied to the clipboard",
     .freeWord = "free",
     .sectionSystem = "System",
@@ -55,4 +57,14 @@ const AppStrings AppStringsEn{
     .formatHtml = "Web page",
     .savedToFile = "Report saved",
     .saveFailed = "Could not save the report",
+    // A slow or failed load
+    .slowNotice = "This is taking longer than usual.",
+    .cancel = "Cancel",
+    .failedNoPowerShell = "Windows PowerShell was not found on this PC.",
+    .failedNothingWritten =
+        "PowerShell ran but wrote nothing. A policy on this PC may be blocking scripts.",
+    .failedUnreadable = "The collected information could not be read.",
+    .failedNothingFound = "No system information was found on this PC.",
+    .failedStopped = "Reading was stopped.",
+    .copyDetails = "Copy details",
 };

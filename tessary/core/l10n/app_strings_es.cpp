@@ -6,6 +6,8 @@ const AppStrings AppStringsEs{
     .failedTitle = "No se pudieron leer las especificaciones del PC",
     .retry = "Reintentar",
     .copyAll = "Copiar todo",
+    // Accessibility
+    .resultsName = "Especificaciones del PC",
     .copied = "Copiado al portapapeles",
     .freeWord = "libres",
     .sectionSystem = "Sistema",
@@ -55,4 +57,14 @@ const AppStrings AppStringsEs{
     .formatHtml = "Página web",
     .savedToFile = "Informe guardado",
     .saveFailed = "No se pudo guardar el informe",
+    // A slow or failed load
+    .slowNotice = "Esto está tardando más de lo habitual.",
+    .cancel = "Cancelar",
+    .failedNoPowerShell = "No se encontró Windows PowerShell en este PC.",
+    .failedNothingWritten = "PowerShell se ejecutó, pero no escribió nada. Es posible que una "
+                            "directiva de este PC bloquee los scripts.",
+    .failedUnreadable = "No se pudo leer la información recopilada.",
+    .failedNothingFound = "No se encontró información del sistema en este PC.",
+    .failedStopped = "Se detuvo la lectura.",
+    .copyDetails = "Copiar detalles",
 };

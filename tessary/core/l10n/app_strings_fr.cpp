@@ -6,6 +6,8 @@ const AppStrings AppStringsFr{
     .failedTitle = "Impossible de lire les caractéristiques du PC",
     .retry = "Réessayer",
     .copyAll = "Tout copier",
+    // Accessibility
+    .resultsName = "Caractéristiques du PC",
     .copied = "Copié dans le presse-papiers",
     .freeWord = "libres",
     .sectionSystem = "Système",
@@ -55,4 +57,14 @@ const AppStrings AppStringsFr{
     .formatHtml = "Page web",
     .savedToFile = "Rapport enregistré",
     .saveFailed = "Impossible d’enregistrer le rapport",
+    // A slow or failed load
+    .slowNotice = "Cela prend plus de temps que d’habitude.",
+    .cancel = "Annuler",
+    .failedNoPowerShell = "Windows PowerShell est introuvable sur ce PC.",
+    .failedNothingWritten = "PowerShell s’est exécuté, mais n’a rien écrit. Une stratégie de ce PC "
+                            "bloque peut-être les scripts.",
+    .failedUnreadable = "Les informations collectées n’ont pas pu être lues.",
+    .failedNothingFound = "Aucune information système n’a été trouvée sur ce PC.",
+    .failedStopped = "La lecture a été arrêtée.",
+    .copyDetails = "Copier les détails",
 };

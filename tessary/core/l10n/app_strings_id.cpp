@@ -6,6 +6,8 @@ const AppStrings AppStringsId{
     .failedTitle = "Tidak dapat membaca spesifikasi PC",
     .retry = "Coba lagi",
     .copyAll = "Salin semua",
+    // Accessibility
+    .resultsName = "Spesifikasi PC",
     .copied = "Disalin ke papan klip",
     .freeWord = "tersedia",
     .sectionSystem = "Sistem",
@@ -55,4 +57,14 @@ const AppStrings AppStringsId{
     .formatHtml = "Halaman web",
     .savedToFile = "Laporan disimpan",
     .saveFailed = "Tidak dapat menyimpan laporan",
+    // A slow or failed load
+    .slowNotice = "Proses ini memakan waktu lebih lama dari biasanya.",
+    .cancel = "Batal",
+    .failedNoPowerShell = "Windows PowerShell tidak ditemukan di PC ini.",
+    .failedNothingWritten = "PowerShell berjalan tetapi tidak menulis apa pun. Mungkin ada "
+                            "kebijakan di PC ini yang memblokir skrip.",
+    .failedUnreadable = "Informasi yang dikumpulkan tidak dapat dibaca.",
+    .failedNothingFound = "Tidak ada informasi sistem yang ditemukan di PC ini.",
+    .failedStopped = "Pembacaan dihentikan.",
+    .copyDetails = "Salin detail",
 };

@@ -6,6 +6,8 @@ const AppStrings AppStringsIt{
     .failedTitle = "Impossibile leggere le specifiche del PC",
     .retry = "Riprova",
     .copyAll = "Copia tutto",
+    // Accessibility
+    .resultsName = "Specifiche del PC",
     .copied = "Copiato negli appunti",
     .freeWord = "liberi",
     .sectionSystem = "Sistema",
@@ -55,4 +57,14 @@ const AppStrings AppStringsIt{
     .formatHtml = "Pagina web",
     .savedToFile = "Rapporto salvato",
     .saveFailed = "Impossibile salvare il rapporto",
+    // A slow or failed load
+    .slowNotice = "L’operazione richiede più tempo del solito.",
+    .cancel = "Annulla",
+    .failedNoPowerShell = "Windows PowerShell non è stato trovato su questo PC.",
+    .failedNothingWritten = "PowerShell è stato eseguito, ma non ha scritto nulla. Un criterio di "
+                            "questo PC potrebbe bloccare gli script.",
+    .failedUnreadable = "Impossibile leggere le informazioni raccolte.",
+    .failedNothingFound = "Nessuna informazione di sistema trovata su questo PC.",
+    .failedStopped = "Lettura interrotta.",
+    .copyDetails = "Copia dettagli",
 };

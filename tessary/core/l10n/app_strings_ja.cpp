@@ -6,6 +6,8 @@ const AppStrings AppStringsJa{
     .failedTitle = "PC のスペックを読み取れませんでした",
     .retry = "再試行",
     .copyAll = "すべてコピー",
+    // Accessibility
+    .resultsName = "PC のスペック",
     .copied = "クリップボードにコピーしました",
     .freeWord = "空き",
     .sectionSystem = "システム",
@@ -55,4 +57,14 @@ const AppStrings AppStringsJa{
     .formatHtml = "Web ページ",
     .savedToFile = "レポートを保存しました",
     .saveFailed = "レポートを保存できませんでした",
+    // A slow or failed load
+    .slowNotice = "通常より時間がかかっています。",
+    .cancel = "キャンセル",
+    .failedNoPowerShell = "この PC に Windows PowerShell が見つかりません。",
+    .failedNothingWritten = "PowerShell は実行されましたが、何も書き込みませんでした。この PC "
+                            "のポリシーによってスクリプトがブロックされている可能性があります。",
+    .failedUnreadable = "収集した情報を読み取れませんでした。",
+    .failedNothingFound = "この PC でシステム情報が見つかりませんでした。",
+    .failedStopped = "読み取りを中止しました。",
+    .copyDetails = "詳細をコピー",
 };

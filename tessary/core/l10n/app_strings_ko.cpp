@@ -6,6 +6,8 @@ const AppStrings AppStringsKo{
     .failedTitle = "PC 사양을 읽지 못했습니다",
     .retry = "다시 시도",
     .copyAll = "모두 복사",
+    // Accessibility
+    .resultsName = "PC 사양",
     .copied = "클립보드에 복사되었습니다",
     .freeWord = "사용 가능",
     .sectionSystem = "시스템",
@@ -55,4 +57,14 @@ const AppStrings AppStringsKo{
     .formatHtml = "웹 페이지",
     .savedToFile = "보고서를 저장했습니다",
     .saveFailed = "보고서를 저장하지 못했습니다",
+    // A slow or failed load
+    .slowNotice = "평소보다 시간이 오래 걸리고 있습니다.",
+    .cancel = "취소",
+    .failedNoPowerShell = "이 PC에서 Windows PowerShell을 찾을 수 없습니다.",
+    .failedNothingWritten = "PowerShell이 실행되었지만 아무것도 기록하지 않았습니다. 이 PC의 "
+                            "정책이 스크립트를 차단하고 있을 수 있습니다.",
+    .failedUnreadable = "수집한 정보를 읽을 수 없습니다.",
+    .failedNothingFound = "이 PC에서 시스템 정보를 찾을 수 없습니다.",
+    .failedStopped = "읽기를 중지했습니다.",
+    .copyDetails = "세부 정보 복사",
 };

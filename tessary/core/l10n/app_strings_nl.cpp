@@ -6,6 +6,8 @@ const AppStrings AppStringsNl{
     .failedTitle = "Specificaties van de pc konden niet worden gelezen",
     .retry = "Opnieuw proberen",
     .copyAll = "Alles kopiëren",
+    // Accessibility
+    .resultsName = "Specificaties van de pc",
     .copied = "Gekopieerd naar het klembord",
     .freeWord = "vrij",
     .sectionSystem = "Systeem",
@@ -55,4 +57,14 @@ const AppStrings AppStringsNl{
     .formatHtml = "Webpagina",
     .savedToFile = "Rapport opgeslagen",
     .saveFailed = "Rapport kon niet worden opgeslagen",
+    // A slow or failed load
+    .slowNotice = "Dit duurt langer dan normaal.",
+    .cancel = "Annuleren",
+    .failedNoPowerShell = "Windows PowerShell is niet gevonden op deze pc.",
+    .failedNothingWritten = "PowerShell is uitgevoerd, maar heeft niets geschreven. Mogelijk "
+                            "blokkeert een beleid op deze pc scripts.",
+    .failedUnreadable = "De verzamelde gegevens konden niet worden gelezen.",
+    .failedNothingFound = "Er is geen systeeminformatie gevonden op deze pc.",
+    .failedStopped = "Het lezen is gestopt.",
+    .copyDetails = "Details kopiëren",
 };

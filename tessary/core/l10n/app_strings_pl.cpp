@@ -6,6 +6,8 @@ const AppStrings AppStringsPl{
     .failedTitle = "Nie udało się odczytać specyfikacji komputera",
     .retry = "Spróbuj ponownie",
     .copyAll = "Kopiuj wszystko",
+    // Accessibility
+    .resultsName = "Specyfikacja komputera",
     .copied = "Skopiowano do schowka",
     .freeWord = "wolne",
     .sectionSystem = "System",
@@ -55,4 +57,14 @@ const AppStrings AppStringsPl{
     .formatHtml = "Strona internetowa",
     .savedToFile = "Zapisano raport",
     .saveFailed = "Nie udało się zapisać raportu",
+    // A slow or failed load
+    .slowNotice = "Trwa to dłużej niż zwykle.",
+    .cancel = "Anuluj",
+    .failedNoPowerShell = "Nie znaleziono programu Windows PowerShell na tym komputerze.",
+    .failedNothingWritten = "PowerShell uruchomił się, ale niczego nie zapisał. Być może zasady na "
+                            "tym komputerze blokują skrypty.",
+    .failedUnreadable = "Nie udało się odczytać zebranych informacji.",
+    .failedNothingFound = "Na tym komputerze nie znaleziono informacji o systemie.",
+    .failedStopped = "Odczytywanie zostało zatrzymane.",
+    .copyDetails = "Kopiuj szczegóły",
 };

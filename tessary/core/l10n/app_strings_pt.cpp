@@ -6,6 +6,8 @@ const AppStrings AppStringsPt{
     .failedTitle = "Não foi possível ler as especificações do PC",
     .retry = "Tentar novamente",
     .copyAll = "Copiar tudo",
+    // Accessibility
+    .resultsName = "Especificações do PC",
     .copied = "Copiado para a área de transferência",
     .freeWord = "livres",
     .sectionSystem = "Sistema",
@@ -55,4 +57,14 @@ const AppStrings AppStringsPt{
     .formatHtml = "Página da web",
     .savedToFile = "Relatório salvo",
     .saveFailed = "Não foi possível salvar o relatório",
+    // A slow or failed load
+    .slowNotice = "Isso está demorando mais que o normal.",
+    .cancel = "Cancelar",
+    .failedNoPowerShell = "O Windows PowerShell não foi encontrado neste PC.",
+    .failedNothingWritten = "O PowerShell foi executado, mas não gravou nada. Talvez uma política "
+                            "deste PC esteja bloqueando scripts.",
+    .failedUnreadable = "Não foi possível ler as informações coletadas.",
+    .failedNothingFound = "Nenhuma informação do sistema foi encontrada neste PC.",
+    .failedStopped = "A leitura foi interrompida.",
+    .copyDetails = "Copiar detalhes",
 };

@@ -6,6 +6,8 @@ const AppStrings AppStringsRu{
     .failedTitle = "Не удалось прочитать характеристики ПК",
     .retry = "Попробовать ещё раз",
     .copyAll = "Скопировать всё",
+    // Accessibility
+    .resultsName = "Характеристики ПК",
     .copied = "Скопировано в буфер обмена",
     .freeWord = "свободно",
     .sectionSystem = "Система",
@@ -55,4 +57,14 @@ const AppStrings AppStringsRu{
     .formatHtml = "Веб-страница",
     .savedToFile = "Отчёт сохранён",
     .saveFailed = "Не удалось сохранить отчёт",
+    // A slow or failed load
+    .slowNotice = "Это занимает больше времени, чем обычно.",
+    .cancel = "Отмена",
+    .failedNoPowerShell = "Windows PowerShell не найден на этом ПК.",
+    .failedNothingWritten = "PowerShell запустился, но ничего не записал. Возможно, политика на "
+                            "этом ПК блокирует сценарии.",
+    .failedUnreadable = "Не удалось прочитать собранные сведения.",
+    .failedNothingFound = "На этом ПК не найдено сведений о системе.",
+    .failedStopped = "Чтение остановлено.",
+    .copyDetails = "Скопировать подробности",
 };

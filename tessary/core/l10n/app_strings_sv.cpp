@@ -6,6 +6,8 @@ const AppStrings AppStringsSv{
     .failedTitle = "Det gick inte att läsa datorns specifikationer",
     .retry = "Försök igen",
     .copyAll = "Kopiera allt",
+    // Accessibility
+    .resultsName = "Datorns specifikationer",
     .copied = "Kopierat till urklipp",
     .freeWord = "ledigt",
     .sectionSystem = "System",
@@ -55,4 +57,14 @@ const AppStrings AppStringsSv{
     .formatHtml = "Webbsida",
     .savedToFile = "Rapporten har sparats",
     .saveFailed = "Det gick inte att spara rapporten",
+    // A slow or failed load
+    .slowNotice = "Det här tar längre tid än vanligt.",
+    .cancel = "Avbryt",
+    .failedNoPowerShell = "Windows PowerShell hittades inte på den här datorn.",
+    .failedNothingWritten = "PowerShell kördes men skrev ingenting. En princip på den här datorn "
+                            "kanske blockerar skript.",
+    .failedUnreadable = "Den insamlade informationen kunde inte läsas.",
+    .failedNothingFound = "Ingen systeminformation hittades på den här datorn.",
+    .failedStopped = "Läsningen stoppades.",
+    .copyDetails = "Kopiera detaljer",
 };

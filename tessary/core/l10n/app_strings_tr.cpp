@@ -6,6 +6,8 @@ const AppStrings AppStringsTr{
     .failedTitle = "PC özellikleri okunamadı",
     .retry = "Yeniden dene",
     .copyAll = "Tümünü kopyala",
+    // Accessibility
+    .resultsName = "PC özellikleri",
     .copied = "Panoya kopyalandı",
     .freeWord = "boş",
     .sectionSystem = "Sistem",
@@ -55,4 +57,14 @@ const AppStrings AppStringsTr{
     .formatHtml = "Web sayfası",
     .savedToFile = "Rapor kaydedildi",
     .saveFailed = "Rapor kaydedilemedi",
+    // A slow or failed load
+    .slowNotice = "Bu işlem normalden uzun sürüyor.",
+    .cancel = "İptal",
+    .failedNoPowerShell = "Bu PC’de Windows PowerShell bulunamadı.",
+    .failedNothingWritten = "PowerShell çalıştı ancak hiçbir şey yazmadı. Bu PC’deki bir ilke "
+                            "betikleri engelliyor olabilir.",
+    .failedUnreadable = "Toplanan bilgiler okunamadı.",
+    .failedNothingFound = "Bu PC’de sistem bilgisi bulunamadı.",
+    .failedStopped = "Okuma durduruldu.",
+    .copyDetails = "Ayrıntıları kopyala",
 };

@@ -6,6 +6,8 @@ const AppStrings AppStringsZh{
     .failedTitle = "无法读取电脑配置",
     .retry = "重试",
     .copyAll = "全部复制",
+    // Accessibility
+    .resultsName = "电脑配置",
     .copied = "已复制到剪贴板",
     .freeWord = "可用",
     .sectionSystem = "系统",
@@ -55,4 +57,13 @@ const AppStrings AppStringsZh{
     .formatHtml = "网页",
     .savedToFile = "报告已保存",
     .saveFailed = "无法保存报告",
+    // A slow or failed load
+    .slowNotice = "所需时间比平常长。",
+    .cancel = "取消",
+    .failedNoPowerShell = "在此电脑上找不到 Windows PowerShell。",
+    .failedNothingWritten = "PowerShell 已运行，但没有写入任何内容。此电脑上的策略可能阻止了脚本。",
+    .failedUnreadable = "无法读取收集到的信息。",
+    .failedNothingFound = "在此电脑上未找到任何系统信息。",
+    .failedStopped = "已停止读取。",
+    .copyDetails = "复制详细信息",
 };

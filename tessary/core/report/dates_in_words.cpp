@@ -33,7 +33,11 @@ std::string dateInWords(const AppStrings& strings, const LocalDateTime& moment) 
 }
 
 std::string dateTimeInWords(const AppStrings& strings, const LocalDateTime& moment) {
-    const std::string minute = (moment.minute < 10 ? "0" : "") + std::to_string(moment.minute);
+    // Padded in place: GCC 12 for MinGW misreads a literal joined to a temporary as an
+    // overlapping copy (-Werror=restrict).
+    std::string minute = std::to_string(moment.minute);
+    if (moment.minute >= 0 && moment.minute < 10)
+        minute.insert(0, 1, '0');
     return filledPattern(strings.dateTimePattern, {{"date", dateInWords(strings, moment)},
                                                    {"hour", std::to_string(moment.hour)},
                                                    {"minute", minute}});

@@ -1,5 +1,6 @@
 #include "di/tessary_controller.h"
 
+#include "logic/parser/inventory_parser.h"
 #include "logic/service/tessary_service.h"
 
 using namespace Qt::StringLiterals;
@@ -13,13 +14,30 @@ std::shared_ptr<const SpecsState> loadingState() {
     return state;
 }
 
-// The inventory, or the failure's own text: a TessaryException's text is its message alone.
+SpecsState stoppedState() {
+    return SpecsState::failed(u"stopped by the user"_s, CollectionFailure::stopped);
+}
+
+// The reading, or the failure's own text with its cause: a TessaryException's text is its
+// message alone, and a collector output of the wrong shape could not be read either.
 QFuture<SpecsState> stateOf(QFuture<InventoryReading> load, QObject* context) {
     return load
         .then(context,
               [](const InventoryReading& reading) {
                   return SpecsState::ready(reading.inventory, reading.document);
               })
+        // A cancelled collection must not reach the failure handlers, which would read a result
+        // that is not there.
+        .onCanceled(context, [] { return stoppedState(); })
+        .onFailed(context,
+                  [](const TessaryException& error) {
+                      return SpecsState::failed(QString::fromUtf8(error.what()), error.reason());
+                  })
+        .onFailed(context,
+                  [](const SpecsTypeError& error) {
+                      return SpecsState::failed(QString::fromUtf8(error.what()),
+                                                CollectionFailure::unreadableOutput);
+                  })
         .onFailed(context,
                   [](const std::exception& error) {
                       return SpecsState::failed(QString::fromUtf8(error.what()));
@@ -33,14 +51,27 @@ TessaryController::TessaryController(std::function<const TessaryService&()> serv
                                      QObject* parent)
     : QObject(parent)
     , _service(std::move(service))
-    , _state(loadingState()) {}
+    , _state(loadingState()) {
+    _slowTimer.setSingleShot(true);
+    _slowTimer.setInterval(slowAfter);
+    connect(&_slowTimer, &QTimer::timeout, this, [this] { _setSlow(true); });
+}
+
+TessaryController::~TessaryController() {
+    if (_running)
+        _collection.cancel();
+}
 
 QFuture<void> TessaryController::load() {
     if (_running)
         return *_running;
     _publish(loadingState());
-    return _run(
+    QFuture<void> done = _run(
         [this](const SpecsState& state) { _publish(std::make_shared<const SpecsState>(state)); });
+    // Only a first load waits in the loading view, where a slow one is told and can be cancelled.
+    if (_running)
+        _slowTimer.start();
+    return done;
 }
 
 QFuture<void> TessaryController::refresh() {
@@ -59,16 +90,22 @@ QFuture<void> TessaryController::refresh() {
 }
 
 QFuture<void> TessaryController::_run(std::function<void(const SpecsState&)> finish) {
-    QFuture<InventoryReading> collection;
+    const unsigned number = ++_loadNumber;
+    QFuture<InventoryReading> reading;
     try {
-        collection = _service().read();
+        _collection = _service().collect();
+        reading = TessaryService::readingOf(_collection);
     } catch (...) {
-        collection = QtFuture::makeExceptionalFuture<InventoryReading>(std::current_exception());
+        reading = QtFuture::makeExceptionalFuture<InventoryReading>(std::current_exception());
     }
     QFuture<void> done =
-        stateOf(collection, this)
-            .then(this, [this, finish = std::move(finish)](const SpecsState& state) {
+        stateOf(reading, this)
+            .then(this, [this, number, finish = std::move(finish)](const SpecsState& state) {
+                if (number != _loadNumber)
+                    return; // cancelled: its end was published then
                 _running.reset();
+                _slowTimer.stop();
+                _setSlow(false);
                 finish(state);
             });
     // A collection that failed before it started (no folder, an unwritable script) is finished
@@ -84,6 +121,33 @@ void TessaryController::_setRefreshing(bool refreshing) {
         return;
     _refreshing = refreshing;
     Q_EMIT refreshingChanged();
+}
+
+void TessaryController::cancel() {
+    if (!_running)
+        return;
+    ++_loadNumber;
+    _running.reset();
+    _slowTimer.stop();
+    _collection.cancel();
+    _setSlow(false);
+    // A refresh stopped leaves the cards on show as they were.
+    if (_refreshing) {
+        _setRefreshing(false);
+        return;
+    }
+    _publish(std::make_shared<const SpecsState>(stoppedState()));
+}
+
+void TessaryController::setSlowAfter(std::chrono::milliseconds delay) {
+    _slowTimer.setInterval(delay);
+}
+
+void TessaryController::_setSlow(bool slow) {
+    if (slow == _slow)
+        return;
+    _slow = slow;
+    Q_EMIT slowChanged();
 }
 
 void TessaryController::_publish(std::shared_ptr<const SpecsState> state) {

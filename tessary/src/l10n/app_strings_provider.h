@@ -11,6 +11,7 @@ class AppStringsProvider : public MorvekTextsProvider {
     QML_UNCREATABLE("owned by the application's scope")
     TESSARY_APP_VIEW_STRINGS(MORVEK_TEXT_PROPERTY)
     TESSARY_WINDOW_ACTION_STRINGS(MORVEK_TEXT_PROPERTY)
+    TESSARY_LOAD_VIEW_STRINGS(MORVEK_TEXT_PROPERTY)
 
 public:
     using MorvekTextsProvider::MorvekTextsProvider;

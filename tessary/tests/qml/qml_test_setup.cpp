@@ -27,6 +27,21 @@ public:
     Q_INVOKABLE void setText(const QString& text) { QGuiApplication::clipboard()->setText(text); }
 };
 
+// When a load counts as slow, shorter for the tests that wait for it.
+class LoadTiming : public QObject {
+    Q_OBJECT
+
+public:
+    explicit LoadTiming(TessaryController& controller)
+        : _controller(controller) {}
+    Q_INVOKABLE void setSlowAfter(int milliseconds) {
+        _controller.setSlowAfter(std::chrono::milliseconds(milliseconds));
+    }
+
+private:
+    TessaryController& _controller;
+};
+
 // Gives the fake collector the fixtures by name.
 class FixtureCollector : public FakeCollector {
     Q_OBJECT
@@ -65,12 +80,15 @@ public Q_SLOTS:
         MorvekScope::setRoot(_frame.get());
         _scope = std::make_unique<TessaryScope>(*_frame, _collector->service());
         TessaryScope::setRoot(_scope.get());
+        _loadTiming = std::make_unique<LoadTiming>(_scope->tessaryProvider());
+        qmlRegisterSingletonInstance("TessaryTest", 1, 0, "LoadTiming", _loadTiming.get());
         qmlRegisterSingletonInstance("TessaryTest", 1, 0, "Collector", _collector.get());
         qmlRegisterSingletonInstance("TessaryTest", 1, 0, "Clipboard", &_clipboard);
         engine->addImportPath(QStringLiteral(MORVEK_QML_IMPORT_PATH));
     }
 
     void cleanupTestCase() {
+        _loadTiming.reset();
         _scope.reset();
         _frame.reset();
         _collector.reset();
@@ -82,6 +100,7 @@ private:
     std::unique_ptr<FixtureCollector> _collector;
     std::unique_ptr<MorvekScope> _frame;
     std::unique_ptr<TessaryScope> _scope;
+    std::unique_ptr<LoadTiming> _loadTiming;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(tessary_qml, Setup)

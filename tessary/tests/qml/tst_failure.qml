@@ -36,13 +36,17 @@ Item {
             tryCompare(Results, "phase", SpecsPhase.Failed, 10000);
             const view = Items.find(home, "failedView");
             verify(view.visible);
-            compare(Items.find(view, "failedTitle").text, "Could not read the Tessary");
+            compare(Items.find(view, "failedTitle").text, "Could not read the PC specifications");
             verify(Items.find(view, "failedTitle").font.bold);
+            // What it means in the interface language, then the technical text.
+            compare(Items.find(view, "failureSummary").text,
+                    "PowerShell ran but wrote nothing. A policy on this PC may be blocking scripts.");
             const error = Items.find(view, "errorText");
             verify(error.visible);
             compare(error.text, "the collector exited with 1 and wrote nothing");
             compare(Items.find(view, "retryButton").text, "Try again");
             compare(Items.find(view, "retryButton").iconName, "refresh");
+            compare(Items.find(view, "copyErrorButton").text, "Copy details");
             verify(!Items.find(home, "copyAllButton").visible);
             compare(Items.cards(home).length, 0);
 
@@ -50,6 +54,61 @@ Item {
             const column = error.parent;
             compare(column.width, 460);
             compare(column.x, (view.width - column.width) / 2);
+        }
+
+        // The technical text can be copied, with the mouse or the keyboard, for a report.
+        function test_copyDetailsPutsTheTechnicalTextOnTheClipboard() {
+            const copy = Items.find(home, "copyErrorButton");
+            Clipboard.setText("before");
+            mouseClick(copy);
+            compare(Clipboard.text(), Results.error);
+            tryCompare(Items.find(home, "snackbar"), "visible", true);
+            compare(Items.find(home, "snackbar").text, "Copied to the clipboard");
+
+            // Tab from Try again reaches it; Shift+Tab goes back.
+            Clipboard.setText("before");
+            const retry = Items.find(home, "retryButton");
+            retry.forceActiveFocus(Qt.TabFocusReason);
+            keyClick(Qt.Key_Tab);
+            verify(copy.activeFocus);
+            keyClick(Qt.Key_Return);
+            compare(Clipboard.text(), Results.error);
+            keyClick(Qt.Key_Tab, Qt.ShiftModifier);
+            verify(retry.activeFocus);
+        }
+
+        // A load that takes long offers Cancel, which takes the keyboard and is announced; it
+        // ends the collector's run, even one that would never end, and fails as stopped.
+        function test_slowLoadOffersCancelThatStopsIt() {
+            LoadTiming.setSlowAfter(200);
+            Collector.hold();
+            Collector.respondWith('{"os":{"caption":"Fake OS"}}');
+            const runs = Collector.runs();
+            mouseClick(Items.find(home, "retryButton"));
+            const loading = Items.find(home, "loadingView");
+            const notice = Items.find(home, "slowNotice");
+            const cancel = Items.find(home, "cancelButton");
+            verify(!cancel.visible && !notice.visible);
+            compare(loading.Accessible.name, "Reading the system information…");
+            tryVerify(() => cancel.visible, 5000);
+            verify(notice.visible);
+            compare(notice.text, "This is taking longer than usual.");
+            compare(cancel.text, "Cancel");
+            compare(loading.Accessible.name,
+                    "Reading the system information… This is taking longer than usual.");
+            tryVerify(() => cancel.activeFocus, 2000, "Cancel takes the keyboard");
+            tryVerify(() => Collector.runs() === runs + 1);
+            keyClick(Qt.Key_Return);
+            compare(Results.phase, SpecsPhase.Failed);
+            compare(Items.find(home, "failureSummary").text, "Reading was stopped.");
+            tryVerify(() => !Collector.loadStarted(), 5000, "the run's folder is removed");
+            tryVerify(() => Items.find(home, "retryButton").activeFocus);
+            verify(!cancel.visible);
+        }
+
+        function cleanup() {
+            LoadTiming.setSlowAfter(15000);
+            Collector.release();
         }
 
         // Each test starts from a failed load.
@@ -116,36 +175,50 @@ Item {
             tryCompare(Results, "phase", SpecsPhase.Failed, 10000);
         }
 
-        // Screen readers hear the loading view as a status and the failure as an alert that
-        // carries the error: each is announced as it comes on show.
-        function test_loadingAndFailureAreLiveForScreenReaders() {
+        // Screen readers are told once that a load started and once that it failed, with the
+        // error, in the interface language; only the view on show is in the accessibility tree.
+        function test_loadingAndFailureAreAnnounced() {
             const loading = Items.find(home, "loadingView");
             const failed = Items.find(home, "failedView");
             const retry = Items.find(home, "retryButton");
-            compare(failed.Accessible.role, Accessible.AlertMessage);
+            const announcer = Items.find(home, "announcer");
+            tryCompare(Results, "phase", SpecsPhase.Failed, 10000);
             compare(failed.Accessible.name,
-                    "Could not read the Tessary. the collector exited with 1 and wrote nothing");
+                    "Could not read the PC specifications. PowerShell ran but wrote nothing. A policy "
+                    + "on this PC may be blocking scripts. the collector exited with 1 and wrote nothing");
             compare(retry.Accessible.name, "Try again");
             compare(retry.Accessible.description, "the collector exited with 1 and wrote nothing");
-            compare(loading.Accessible.role, Accessible.StatusBar);
-            compare(loading.Accessible.name, "Reading the system information…");
+            compare([loading.Accessible.ignored, failed.Accessible.ignored, retry.Accessible.ignored],
+                    [true, false, false]);
+            compare(Items.find(home, "resultsList").visible, false);
 
-            const shown = [];
-            const record = view => () => { if (view.visible) shown.push(view.objectName); };
-            loading.visibleChanged.connect(record(loading));
-            failed.visibleChanged.connect(record(failed));
-            // Held, so that the loading view has its moment to appear.
+            const told = [];
+            const record = () => {
+                if (announcer.visible)
+                    told.push(announcer.Accessible.name);
+            };
+            announcer.visibleChanged.connect(record);
+            Frame.chooseLocale("de");
             Collector.hold();
             mouseClick(retry);
+            tryVerify(() => told.length === 1);
+            compare(told, [Results.texts.loading]);
+            compare(announcer.Accessible.role, Accessible.Notification);
+            verify(!announcer.Accessible.ignored);
+            // The loading view comes on show a moment later.
             tryVerify(() => loading.visible);
+            compare([loading.Accessible.ignored, failed.Accessible.ignored, retry.Accessible.ignored],
+                    [false, true, true]);
             Collector.release();
             tryCompare(Results, "phase", SpecsPhase.Failed, 10000);
-            compare(shown, ["loadingView", "failedView"]);
-
-            Frame.chooseLocale("de");
-            compare(loading.Accessible.name, Results.texts.loading);
-            verify(failed.Accessible.name.startsWith(Results.texts.failedTitle + ". "));
+            tryVerify(() => told.length === 2);
+            // The failure in the interface language: its heading, what it means, the technical text.
+            verify(told[1].startsWith(Results.texts.failedTitle + ". "
+                                      + Results.texts.failedNothingWritten + " "), told[1]);
+            announcer.visibleChanged.disconnect(record);
             Frame.chooseLocale("en");
+            // Gone again once read: nothing of it stays in the tree.
+            tryVerify(() => !announcer.visible && announcer.Accessible.ignored, 10000);
         }
     }
 }

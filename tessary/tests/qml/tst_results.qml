@@ -66,15 +66,17 @@ Item {
             compare(snackbar.text, "Copied to the clipboard");
         }
 
-        function test_emptyInventoryShowsOnlyTheCopyButtonAndCopiesNothingButConfirms() {
-            show("{}");
-            verify(named("copyAllButton").visible);
-            compare(Items.cards(home).length, 0);
-            Clipboard.setText("before");
-            mouseClick(named("copyAllButton"));
-            compare(Clipboard.text(), "");
-            tryCompare(named("snackbar"), "visible", true);
-            compare(named("snackbar").text, "Copied to the clipboard");
+        // A collector whose every query failed wrote members without a value: no inventory, and
+        // no blank page that passes for one.
+        function test_inventoryWithoutARowIsAFailureThatSaysNothingWasFound() {
+            Collector.respondWith('{"os":{"caption":""},"disks":[],"volumes":[]}');
+            tryVerify(() => Results.phase !== SpecsPhase.Loading, 10000);
+            Results.load();
+            tryCompare(Results, "phase", SpecsPhase.Failed, 10000);
+            verify(!named("copyAllButton").visible);
+            verify(named("retryButton").visible);
+            compare(named("failureSummary").text, "No system information was found on this PC.");
+            compare(named("errorText").text, "the collector found nothing on this PC");
         }
 
         function test_languageChangeRelabelsEverythingAndTheNextCopyFollows() {
@@ -159,6 +161,30 @@ Item {
             compare(driver.x + driver.width, line.width);
         }
 
+        // A value of a megabyte shows its first 500 characters and "…"; the copy holds it whole.
+        function test_hugeValueIsShownCutAndCopiedWhole() {
+            const name = "\u{1F600}Processor" + " Processor".repeat(100 * 1024);
+            show(JSON.stringify({ cpu: { name: name } }));
+            const value = Items.findAll(home, "rowValue").find(v => v.text.startsWith("\u{1F600}Processor"));
+            verify(value);
+            compare(value.text, name.substring(0, 500) + "\u2026");
+            Clipboard.setText("before");
+            mouseClick(named("copyAllButton"));
+            verify(Clipboard.text().includes(name));
+
+            // The row's menu copies the value whole as well, not the part on show.
+            const row = value.parent;
+            let card = row;
+            while (card.objectName !== "sectionCard")
+                card = card.parent;
+            const menu = Items.find(card, "rowMenu");
+            mouseClick(row, 10, 10, Qt.RightButton);
+            tryCompare(menu, "opened", true);
+            mouseClick(menu.itemAt(0));
+            tryCompare(menu, "visible", false);
+            compare(Clipboard.text(), name);
+        }
+
         function test_valueRepeatsInItsToolTip() {
             show();
             const value = Items.findAll(home, "rowValue").find(v => v.text.startsWith("2.0 TB · free"));
@@ -173,15 +199,16 @@ Item {
             compare(tip.text, value.text);
         }
 
-        // At the smallest window the last cards lie below the fold; the keyboard reaches them,
-        // whether the list itself or the copy button above the cards has the keyboard.
+        // At the smallest window the last cards lie below the fold; the keyboard reaches them from
+        // the card area, which comes after the copy button in the Tab order, as one reads.
         function test_keysScrollTheCards() {
             root.width = 680;
             root.height = 480;
             show();
             const area = named("resultsList");
+            const stop = Items.find(area, "keyboardStop");
             const list = area.flickable;
-            tryVerify(() => area.activeFocus, 2000, "the list takes the keyboard once it is there");
+            tryVerify(() => stop.activeFocus, 2000, "the card area takes the keyboard once it is there");
             verify(list.contentHeight > list.height);
             const bottom = list.contentHeight - list.height;
             const page = list.height - 40;
@@ -202,26 +229,50 @@ Item {
             const lastBottom = last.mapToItem(list, 0, last.height).y;
             verify(lastBottom <= list.height, "last card ends at " + lastBottom);
 
-            // With the copy button focused, the arrows still scroll; the button is brought back
-            // into view when the keyboard moves onto it.
+            // Reading order: the card area, then the footer link; back, the card area, each card
+            // from the last, the inventory's actions, then the copy button, which is brought back
+            // into view and stays there: the scroll keys are the card area's only.
             keyClick(Qt.Key_Tab);
+            compare(root.Window.activeFocusItem.objectName, "footerLink");
+            keyClick(Qt.Key_Backtab);
+            verify(stop.activeFocus && stop.visualFocus);
+            const stops = [];
+            for (let i = 0; i < cards.length + 3; ++i) {
+                keyClick(Qt.Key_Backtab);
+                stops.push(root.Window.activeFocusItem.objectName);
+            }
+            compare(stops, Array(cards.length).fill("sectionRow")
+                    .concat(["refreshButton", "saveReportButton", "copyAllButton"]));
             const button = named("copyAllButton");
             verify(button.activeFocus);
             verify(button.visualFocus);
-            const buttonTop = button.mapToItem(list, 0, 0).y;
-            verify(buttonTop >= 0 && buttonTop + button.height <= list.height, "button at " + buttonTop);
-            const before = list.contentY;
-            keyClick(Qt.Key_Down);
-            compare(list.contentY, before + 40);
+            const inView = () => {
+                const top = button.mapToItem(list, 0, 0).y;
+                return top >= 0 && top + button.height <= list.height;
+            };
+            verify(inView(), "the button is in view");
+            for (const key of [Qt.Key_Down, Qt.Key_PageDown, Qt.Key_End])
+                keyClick(key);
+            verify(inView(), "the button is still in view");
+            verify(button.activeFocus);
+            keyClick(Qt.Key_Backtab);
+            compare(root.Window.activeFocusItem.objectName, "overflowButton");
         }
 
-        // A row reads as "label: value", a card as its title, in the interface language.
+        // A row reads as "label: value", a card as its title, which is its heading too, in the
+        // interface language; the card area is named by what it holds.
         function test_cardsAndRowsAreNamedForScreenReaders() {
             show();
             const cards = Items.findAll(home, "sectionCard");
             compare(cards[0].Accessible.role, Accessible.Grouping);
-            compare(cards.map(card => card.Accessible.name),
-                    ["System", "Processor", "Memory", "Graphics", "Motherboard", "BIOS", "Storage"]);
+            const titles = ["System", "Processor", "Memory", "Graphics", "Motherboard", "BIOS", "Storage"];
+            compare(cards.map(card => card.Accessible.name), titles);
+            const headings = Items.findAll(home, "sectionTitle");
+            compare(headings.map(heading => heading.Accessible.role),
+                    titles.map(() => Accessible.Heading));
+            compare(headings.map(heading => heading.Accessible.name), titles);
+            compare(Items.find(named("resultsList"), "keyboardStop").Accessible.name,
+                    "PC specifications");
             const rows = Items.findAll(cards[0], "sectionRow");
             compare(rows[0].Accessible.role, Accessible.StaticText);
             compare(rows.map(row => row.Accessible.name),
@@ -236,23 +287,32 @@ Item {
             compare(Items.findAll(Items.findAll(home, "sectionCard")[0], "sectionRow")[0].Accessible.name,
                     "Betriebssystem: Microsoft Windows 11 Pro");
             compare(named("copyAllButton").Accessible.name, "Alle kopieren");
+            compare(Items.findAll(home, "sectionTitle")[1].Accessible.name, "Prozessor");
+            compare(Items.find(named("resultsList"), "keyboardStop").Accessible.name,
+                    "PC-Spezifikationen");
         }
 
-        // The confirmation is an alert, announced as it comes on show: at every copy, also when
-        // it replaces the one on screen, which it hides and shows anew for that.
+        // The confirmation is a notification, announced as it comes on show: at every copy, also
+        // when it replaces the one on screen, which it hides and shows anew for that. Gone, it
+        // leaves the accessibility tree.
         function test_copyConfirmationIsAnnounced() {
             show();
             const snackbar = named("snackbar");
-            compare(snackbar.Accessible.role, Accessible.AlertMessage);
+            compare(snackbar.Accessible.role, Accessible.Notification);
+            verify(snackbar.Accessible.ignored);
             const changes = [];
             const record = () => changes.push(snackbar.visible);
             snackbar.visibleChanged.connect(record);
             mouseClick(named("copyAllButton"));
             tryCompare(snackbar, "visible", true);
             compare(snackbar.Accessible.name, "Copied to the clipboard");
+            verify(!snackbar.Accessible.ignored);
             mouseClick(named("copyAllButton"));
             compare(changes, [true, false, true]);
+            verify(!snackbar.Accessible.ignored);
             snackbar.visibleChanged.disconnect(record);
+            tryCompare(snackbar, "visible", false, 10000);
+            verify(snackbar.Accessible.ignored);
         }
     }
 }

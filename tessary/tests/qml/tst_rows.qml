@@ -65,12 +65,13 @@ Item {
             verify(focusedRow() === rowsOf(0)[1], "not on rowsOf(0)[1]");
             keyClick(Qt.Key_Down);
             verify(focusedRow() === rowsOf(0)[2], "not on rowsOf(0)[2]");
-            // The last row leaves Down to the list, which scrolls; the keyboard stays.
+            // Down on the last row goes nowhere: the scroll keys are the card area's only, so the
+            // row keeps the keyboard and stays in view.
             const list = named("resultsList").flickable;
             const before = list.contentY;
             keyClick(Qt.Key_Down);
             verify(focusedRow() === rowsOf(0)[2], "not on rowsOf(0)[2]");
-            compare(list.contentY, before + 40);
+            compare(list.contentY, before);
             keyClick(Qt.Key_Up);
             verify(focusedRow() === rowsOf(0)[1], "not on rowsOf(0)[1]");
 

@@ -20,7 +20,8 @@
     X(viewLicenses)    /* about dialog: opens the licence page */                                  \
     X(close)           /* about dialog: closes it */                                               \
     X(licenses)        /* title of the licence page */                                             \
-    X(back)            /* leaves the licence page */
+    X(back)            /* leaves the licence page */                                               \
+    X(linkNotOpened)   /* message when no browser took a link */
 
 // The frame's own texts in one interface language.
 struct MorvekShellStrings {

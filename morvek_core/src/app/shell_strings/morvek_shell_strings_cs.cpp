@@ -14,6 +14,8 @@ const MorvekShellStrings MorvekShellStringsCs{
     .close = "Zavřít",
     .licenses = "Licence",
     .back = "Zpět",
+    // Links
+    .linkNotOpened = "Odkaz se nepodařilo otevřít v prohlížeči",
     .feedbackBeforeHost = "Zpětná vazba na ",
     .feedbackAfterHost = "",
     .settingsNotSaved = "Nastavení nelze uložit",

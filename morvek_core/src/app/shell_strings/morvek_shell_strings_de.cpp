@@ -14,6 +14,8 @@ const MorvekShellStrings MorvekShellStringsDe{
     .close = "Schließen",
     .licenses = "Lizenzen",
     .back = "Zurück",
+    // Links
+    .linkNotOpened = "Der Link konnte nicht im Browser geöffnet werden",
     .feedbackBeforeHost = "Feedback auf ",
     .feedbackAfterHost = "",
     .settingsNotSaved = "Einstellungen können nicht gespeichert werden",

@@ -14,6 +14,8 @@ const MorvekShellStrings MorvekShellStringsEn{
     .close = "Close",
     .licenses = "Licenses",
     .back = "Back",
+    // Links
+    .linkNotOpened = "Could not open the link in a browser",
     .feedbackBeforeHost = "Feedback on ",
     .feedbackAfterHost = "",
     .settingsNotSaved = "Settings can't be saved",

@@ -14,6 +14,8 @@ const MorvekShellStrings MorvekShellStringsEs{
     .close = "Cerrar",
     .licenses = "Licencias",
     .back = "Atrás",
+    // Links
+    .linkNotOpened = "No se pudo abrir el enlace en el navegador",
     .feedbackBeforeHost = "Comentarios en ",
     .feedbackAfterHost = "",
     .settingsNotSaved = "No se pueden guardar los ajustes",

@@ -14,6 +14,8 @@ const MorvekShellStrings MorvekShellStringsFr{
     .close = "Fermer",
     .licenses = "Licences",
     .back = "Retour",
+    // Links
+    .linkNotOpened = "Impossible d’ouvrir le lien dans le navigateur",
     .feedbackBeforeHost = "Votre avis sur ",
     .feedbackAfterHost = "",
     .settingsNotSaved = "Impossible d’enregistrer les paramètres",

@@ -14,6 +14,8 @@ const MorvekShellStrings MorvekShellStringsId{
     .close = "Tutup",
     .licenses = "Lisensi",
     .back = "Kembali",
+    // Links
+    .linkNotOpened = "Tidak dapat membuka tautan di browser",
     .feedbackBeforeHost = "Masukan di ",
     .feedbackAfterHost = "",
     .settingsNotSaved = "Pengaturan tidak dapat disimpan",

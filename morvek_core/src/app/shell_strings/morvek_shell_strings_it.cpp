@@ -14,6 +14,8 @@ const MorvekShellStrings MorvekShellStringsIt{
     .close = "Chiudi",
     .licenses = "Licenze",
     .back = "Indietro",
+    // Links
+    .linkNotOpened = "Impossibile aprire il link nel browser",
     .feedbackBeforeHost = "Feedback su ",
     .feedbackAfterHost = "",
     .settingsNotSaved = "Impossibile salvare le impostazioni",

@@ -14,6 +14,8 @@ const MorvekShellStrings MorvekShellStringsJa{
     .close = "閉じる",
     .licenses = "ライセンス",
     .back = "戻る",
+    // Links
+    .linkNotOpened = "ブラウザーでリンクを開けませんでした",
     .feedbackBeforeHost = "",
     .feedbackAfterHost = " でフィードバック",
     .settingsNotSaved = "設定を保存できません",

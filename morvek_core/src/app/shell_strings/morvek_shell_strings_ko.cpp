@@ -14,6 +14,8 @@ const MorvekShellStrings MorvekShellStringsKo{
     .close = "닫기",
     .licenses = "라이선스",
     .back = "뒤로",
+    // Links
+    .linkNotOpened = "브라우저에서 링크를 열지 못했습니다",
     .feedbackBeforeHost = "",
     .feedbackAfterHost = "에서 피드백",
     .settingsNotSaved = "설정을 저장할 수 없습니다",

@@ -14,6 +14,8 @@ const MorvekShellStrings MorvekShellStringsNl{
     .close = "Sluiten",
     .licenses = "Licenties",
     .back = "Terug",
+    // Links
+    .linkNotOpened = "De link kon niet in de browser worden geopend",
     .feedbackBeforeHost = "Feedback op ",
     .feedbackAfterHost = "",
     .settingsNotSaved = "Instellingen kunnen niet worden opgeslagen",

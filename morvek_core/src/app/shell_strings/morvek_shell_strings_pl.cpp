@@ -14,6 +14,8 @@ const MorvekShellStrings MorvekShellStringsPl{
     .close = "Zamknij",
     .licenses = "Licencje",
     .back = "Wstecz",
+    // Links
+    .linkNotOpened = "Nie udało się otworzyć linku w przeglądarce",
     .feedbackBeforeHost = "Opinie na ",
     .feedbackAfterHost = "",
     .settingsNotSaved = "Nie można zapisać ustawień",

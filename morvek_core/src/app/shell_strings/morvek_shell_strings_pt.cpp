@@ -14,6 +14,8 @@ const MorvekShellStrings MorvekShellStringsPt{
     .close = "Fechar",
     .licenses = "Licenças",
     .back = "Voltar",
+    // Links
+    .linkNotOpened = "Não foi possível abrir o link no navegador",
     .feedbackBeforeHost = "Comentários em ",
     .feedbackAfterHost = "",
     .settingsNotSaved = "Não é possível salvar as configurações",

@@ -14,6 +14,8 @@ const MorvekShellStrings MorvekShellStringsRu{
     .close = "Закрыть",
     .licenses = "Лицензии",
     .back = "Назад",
+    // Links
+    .linkNotOpened = "Не удалось открыть ссылку в браузере",
     .feedbackBeforeHost = "Обратная связь на ",
     .feedbackAfterHost = "",
     .settingsNotSaved = "Настройки не удаётся сохранить",

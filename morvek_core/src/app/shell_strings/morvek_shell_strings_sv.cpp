@@ -14,6 +14,8 @@ const MorvekShellStrings MorvekShellStringsSv{
     .close = "Stäng",
     .licenses = "Licenser",
     .back = "Tillbaka",
+    // Links
+    .linkNotOpened = "Det gick inte att öppna länken i webbläsaren",
     .feedbackBeforeHost = "Återkoppling på ",
     .feedbackAfterHost = "",
     .settingsNotSaved = "Inställningarna kan inte sparas",

@@ -14,6 +14,8 @@ const MorvekShellStrings MorvekShellStringsTr{
     .close = "Kapat",
     .licenses = "Lisanslar",
     .back = "Geri",
+    // Links
+    .linkNotOpened = "Bağlantı tarayıcıda açılamadı",
     .feedbackBeforeHost = "",
     .feedbackAfterHost = " üzerinden geri bildirim",
     .settingsNotSaved = "Ayarlar kaydedilemiyor",

@@ -14,6 +14,8 @@ const MorvekShellStrings MorvekShellStringsZh{
     .close = "关闭",
     .licenses = "许可",
     .back = "返回",
+    // Links
+    .linkNotOpened = "无法在浏览器中打开链接",
     .feedbackBeforeHost = "在 ",
     .feedbackAfterHost = " 上反馈",
     .settingsNotSaved = "无法保存设置",

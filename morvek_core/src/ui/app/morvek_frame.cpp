@@ -14,6 +14,7 @@
 #include <QQmlEngine>
 #include <QTranslator>
 
+#include <algorithm>
 #include <stdexcept>
 
 using namespace Qt::StringLiterals;
@@ -44,13 +45,16 @@ MorvekFrame::MorvekFrame(MorvekScope& scope, QQmlEngine* engine)
     : _scope(scope)
     , _engine(engine)
     , _systemTheme(std::make_unique<SystemTheme>())
-    , _light(MorvekTheme::light())
-    , _dark(MorvekTheme::dark()) {
+    , _themes{{MorvekTheme::light(), MorvekTheme::light(true)},
+              {MorvekTheme::dark(), MorvekTheme::dark(true)}} {
     connect(themeMode(), &ThemeModeController::stateChanged, this, &MorvekFrame::themeChanged);
     connect(_systemTheme.get(), &SystemTheme::darkChanged, this, [this] {
         if (themeMode()->state() == ThemeMode::system)
             Q_EMIT themeChanged();
     });
+    // Contrast follows the system in every mode.
+    connect(_systemTheme.get(), &SystemTheme::highContrastChanged, this,
+            &MorvekFrame::themeChanged);
     connect(locale(), &MorvekLocaleController::stateChanged, this, [this] {
         _installToolkitTranslations();
         Q_EMIT localeChanged();
@@ -112,7 +116,7 @@ bool MorvekFrame::isDark() const {
 }
 
 MorvekTheme* MorvekFrame::theme() const {
-    return isDark() ? _dark.get() : _light.get();
+    return _themes[isDark()][_systemTheme->isHighContrast()].get();
 }
 
 QString MorvekFrame::feedbackUrl() const {
@@ -125,6 +129,10 @@ QStringList MorvekFrame::localeCodes() const {
     for (const MorvekLocale each : allMorvekLocales)
         codes << toQString(localeCode(each));
     return codes;
+}
+
+int MorvekFrame::localeIndex() const {
+    return int(std::ranges::find(allMorvekLocales, locale()->state()) - allMorvekLocales.begin());
 }
 
 QString MorvekFrame::feedbackLabel() const {
@@ -162,8 +170,9 @@ void MorvekFrame::openAboutLink() {
 }
 
 void MorvekFrame::_open(const QString& url) {
-    _scope.openUrl(url).onFailed([url](const std::exception& error) {
+    _scope.openUrl(url).onFailed(this, [this, url](const std::exception& error) {
         qWarning("could not open %s: %s", qUtf8Printable(url), error.what());
+        Q_EMIT linkNotOpened();
     });
 }
 

@@ -37,6 +37,7 @@ class MorvekFrame : public QObject {
     Q_PROPERTY(MorvekTheme* theme READ theme NOTIFY themeChanged FINAL)
     Q_PROPERTY(QString feedbackUrl READ feedbackUrl NOTIFY localeChanged FINAL)
     Q_PROPERTY(QStringList localeCodes READ localeCodes CONSTANT FINAL)
+    Q_PROPERTY(int localeIndex READ localeIndex NOTIFY localeChanged FINAL)
     Q_PROPERTY(QString feedbackLabel READ feedbackLabel NOTIFY localeChanged FINAL)
     Q_PROPERTY(QString settingsNotice READ settingsNotice NOTIFY localeChanged FINAL)
 
@@ -55,10 +56,13 @@ public:
     MorvekShellStringsProvider* texts() const;
     // Dark when the mode says so, or when it follows a system that is dark.
     bool isDark() const;
+    // The look of that brightness, with more contrast while the system asks for it.
     MorvekTheme* theme() const;
     // The tracked feedback page of the current language.
     QString feedbackUrl() const;
     QStringList localeCodes() const;
+    // The language in force, by its place in localeCodes.
+    int localeIndex() const;
     // The footer link's label, with the maker's host in it.
     QString feedbackLabel() const;
     // That the settings will not be saved, and why; empty when they are saved.
@@ -74,6 +78,8 @@ public:
 Q_SIGNALS:
     void themeChanged();
     void localeChanged();
+    // A link could not be handed to a browser; the shell tells the user.
+    void linkNotOpened();
 
 private:
     void _open(const QString& url);
@@ -82,7 +88,7 @@ private:
     MorvekScope& _scope;
     QQmlEngine* _engine;
     std::unique_ptr<SystemTheme> _systemTheme;
-    std::unique_ptr<MorvekTheme> _light;
-    std::unique_ptr<MorvekTheme> _dark;
+    // By [dark][moreContrast].
+    std::unique_ptr<MorvekTheme> _themes[2][2];
     std::vector<std::unique_ptr<QTranslator>> _translators;
 };

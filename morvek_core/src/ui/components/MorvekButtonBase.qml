@@ -19,6 +19,8 @@ AbstractButton {
     hoverEnabled: true
     Accessible.role: Accessible.Button
     Accessible.name: text
+    // Screen readers meet only what is on screen: a hidden view's buttons leave with it.
+    Accessible.ignored: !visible
 
     function _pressWithKeyboard() {
         pressedByKeyboard = true;

@@ -6,7 +6,8 @@ import Morvek.Core
 
 // A drop-down menu in the surface-container colour with rounded corners. It opens below the item
 // it belongs to and stays within the window: when its entries need more room than there is, it
-// scrolls, and a scroll bar says so.
+// scrolls, and a scroll bar says so. It opens with the `openingIndex` entry in view and, when the
+// keyboard opened it, current; Home and End go to the first and the last entry.
 Menu {
     id: menu
 
@@ -15,6 +16,8 @@ Menu {
     // Whether the keyboard opened the menu (the button it belongs to was pressed with a key), so
     // that where the keyboard goes after it can show its ring.
     property bool openedByKeyboard: false
+    // The entry a menu opens on: the first, or for a choice the one in force.
+    property int openingIndex: 0
     // Where the menu's top lies in the window, taken when it opens.
     property real _topInWindow: 0
     // Whether the menu has ever been opened. Menus build their entries only then: a window that
@@ -32,6 +35,16 @@ Menu {
         _topInWindow = parent.mapToItem(T.Overlay.overlay, 0, parent.height).y;
         openedByKeyboard = parent.pressedByKeyboard === true;
     }
+    onOpened: {
+        entries.positionViewAtIndex(openingIndex, ListView.Contain);
+        if (openedByKeyboard)
+            _makeCurrent(openingIndex);
+    }
+
+    function _makeCurrent(index: int) {
+        currentIndex = index;
+        entries.positionViewAtIndex(index, ListView.Contain);
+    }
 
     // The entries' list, which scrolls when they need more room than there is.
     readonly property ListView entries: contentItem as ListView
@@ -43,6 +56,15 @@ Menu {
         clip: true
         currentIndex: menu.currentIndex
         boundsBehavior: Flickable.StopAtBounds
+        Keys.onPressed: event => {
+            if (event.key === Qt.Key_Home)
+                menu._makeCurrent(0);
+            else if (event.key === Qt.Key_End)
+                menu._makeCurrent(menu.count - 1);
+            else
+                return;
+            event.accepted = true;
+        }
         ScrollBar.vertical: ScrollBar {
             objectName: "menuScrollBar"
             policy: menu.entries && menu.entries.contentHeight > menu.entries.height

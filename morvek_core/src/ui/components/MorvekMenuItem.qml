@@ -14,6 +14,7 @@ MenuItem {
     Keys.onReturnPressed: item.clicked()
     Keys.onEnterPressed: item.clicked()
     Accessible.name: text
+    Accessible.ignored: !visible
     indicator: null
     contentItem: RowLayout {
         spacing: 12

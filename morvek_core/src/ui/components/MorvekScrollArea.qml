@@ -3,18 +3,34 @@ import QtQuick
 import QtQuick.Controls.Basic
 import Morvek.Core
 
-// A vertically scrolling area that the keyboard scrolls as well as the wheel: Up and Down by a
-// line, Page Up and Page Down by a page, Home and End to either end, both while the area itself
-// has the focus (it is in the Tab order) and while a control inside it has it. Moving the focus
-// to a control inside scrolls that control into view.
-Control {
+// A vertically scrolling area that the keyboard scrolls as well as the wheel. Its keyboard stop
+// comes in the Tab order after the controls inside it, as one reads; while the stop has the focus,
+// Up and Down scroll by a line, Page Up and Page Down by a page, Home and End to either end. Keys
+// pressed on a control inside go to that control, so the focused control never scrolls out of
+// view; moving the focus to a control inside scrolls that control into view.
+FocusScope {
     id: area
 
     // The content, placed in the flickable's content item.
     default property alias content: view.flickableData
     readonly property alias flickable: view
     property alias contentHeight: view.contentHeight
+    property alias contentWidth: view.contentWidth
+    // What screen readers call the area when the keyboard is on its stop.
+    property string name
+    // Whether the area is a Tab stop of its own; off where a control inside scrolls it.
+    property bool keyboardStop: true
+    // How far outside the area the stop's focus ring lies; negative to draw it inside, for an area
+    // on the window's edge.
+    property real focusRingOutset: -2
     readonly property real lineStep: 40
+
+    // Gives the keyboard to the area's stop for `reason`, also when it had the keyboard already,
+    // so that the ring follows how the user got there.
+    function takeKeyboard(reason: int) {
+        stop.forceActiveFocus(reason);
+        stop.focusReason = reason;
+    }
 
     function _scrollTo(y: real) {
         view.contentY = Math.max(0, Math.min(y, view.contentHeight - view.height));
@@ -28,32 +44,17 @@ Control {
         return false;
     }
 
-    // Brings `item`, somewhere inside the content, fully into view, top first.
-    function _reveal(item: Item) {
-        const top = item.mapToItem(view.contentItem, 0, 0).y;
+    // Brings the rectangle from `top` to `bottom` of the content fully into view, top first.
+    function reveal(top: real, bottom: real) {
         if (top < view.contentY)
             _scrollTo(top - 8);
-        else if (top + item.height > view.contentY + view.height)
-            _scrollTo(top + item.height - view.height + 8);
+        else if (bottom > view.contentY + view.height)
+            _scrollTo(bottom - view.height + 8);
     }
 
-    focusPolicy: Qt.StrongFocus
-    padding: 0
-
-    Keys.onPressed: event => {
-        const page = Math.max(area.lineStep, view.height - area.lineStep);
-        const steps = {
-            [Qt.Key_Up]: view.contentY - area.lineStep,
-            [Qt.Key_Down]: view.contentY + area.lineStep,
-            [Qt.Key_PageUp]: view.contentY - page,
-            [Qt.Key_PageDown]: view.contentY + page,
-            [Qt.Key_Home]: 0,
-            [Qt.Key_End]: view.contentHeight
-        };
-        if (!(event.key in steps) || (event.modifiers & ~Qt.KeypadModifier) !== Qt.NoModifier)
-            return;
-        area._scrollTo(steps[event.key]);
-        event.accepted = true;
+    function _revealItem(item: Item) {
+        const top = item.mapToItem(view.contentItem, 0, 0).y;
+        reveal(top, top + item.height);
     }
 
     // A child rather than the content item, which the control would create late.
@@ -63,22 +64,59 @@ Control {
         clip: true
         contentWidth: width
         boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.vertical: ScrollBar {}
+        ScrollBar.vertical: ScrollBar {
+            Accessible.ignored: !visible
+        }
+        ScrollBar.horizontal: ScrollBar {
+            policy: view.contentWidth > view.width ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+            Accessible.ignored: !visible
+        }
+    }
+
+    // After the flickable, so that Tab reaches it after the controls inside; beneath it, so that
+    // the pointer goes on to the content.
+    Control {
+        id: stop
+        objectName: "keyboardStop"
+        anchors.fill: parent
+        z: -1
+        focus: true
+        focusPolicy: area.keyboardStop ? Qt.TabFocus : Qt.NoFocus
+        visible: area.keyboardStop
+        Accessible.role: Accessible.Grouping
+        Accessible.name: area.name
+        Accessible.focusable: true
+        Accessible.ignored: !visible
+
+        Keys.onPressed: event => {
+            const page = Math.max(area.lineStep, view.height - area.lineStep);
+            const steps = {
+                [Qt.Key_Up]: view.contentY - area.lineStep,
+                [Qt.Key_Down]: view.contentY + area.lineStep,
+                [Qt.Key_PageUp]: view.contentY - page,
+                [Qt.Key_PageDown]: view.contentY + page,
+                [Qt.Key_Home]: 0,
+                [Qt.Key_End]: view.contentHeight
+            };
+            if (!(event.key in steps) || (event.modifiers & ~Qt.KeypadModifier) !== Qt.NoModifier)
+                return;
+            area._scrollTo(steps[event.key]);
+            event.accepted = true;
+        }
+
+        MorvekFocusRing {
+            control: stop
+            outset: area.focusRingOutset
+            controlRadius: 4
+        }
     }
 
     Connections {
         target: area.Window.window
         function onActiveFocusItemChanged() {
             const focused = area.Window.activeFocusItem;
-            if (focused && focused !== area && area.visible && area._inside(focused))
-                area._reveal(focused);
+            if (focused && area.visible && area._inside(focused))
+                area._revealItem(focused);
         }
-    }
-
-    // Drawn inside the area, whose edges may be the window's.
-    MorvekFocusRing {
-        control: area
-        outset: -2
-        controlRadius: 4
     }
 }

@@ -3,8 +3,8 @@ import QtQuick
 import Morvek.Core
 
 // A transient message at the bottom of its parent, shown for a while and then gone. It is as wide
-// as its text, up to `maximumWidth`, and wraps only beyond that. Screen readers hear it as an
-// alert each time it shows a message.
+// as its text, up to `maximumWidth`, and wraps only beyond that. Screen readers hear it as a
+// notification each time it shows a message; while it is gone, it is not in the accessibility tree.
 Rectangle {
     id: snackbar
 
@@ -19,6 +19,9 @@ Rectangle {
     // Shows `message` for `milliseconds`, replacing any message on screen.
     function show(message: string, milliseconds: int) {
         label.text = message;
+        // Into the tree before it shows: screen readers are told of the showing only for an item
+        // that is in the tree.
+        Accessible.ignored = false;
         timer.interval = milliseconds;
         timer.restart();
         if (visible) {
@@ -36,8 +39,13 @@ Rectangle {
     visible: opacity > 0 && !_replacing
     Behavior on opacity { NumberAnimation { duration: 150 } }
 
-    Accessible.role: Accessible.AlertMessage
+    Accessible.role: Accessible.Notification
     Accessible.name: label.text
+    Accessible.ignored: true
+    onVisibleChanged: {
+        if (!visible && !_replacing)
+            Accessible.ignored = true;
+    }
 
     // The width of the text on one line, whatever width the label had for the previous message.
     TextMetrics {

@@ -6,8 +6,9 @@ import QtQuick.Layouts
 import Morvek.Core
 
 // The about dialog: the application, its version, the maker's legal line and link, and the
-// licences of what the program is built with. Built when opened, so the year is today's.
-Popup {
+// licences of what the program is built with. Built when opened, so the year is today's. Screen
+// readers meet a dialog named by the application's title, and every text on it.
+Dialog {
     id: dialog
 
     required property string tagline
@@ -22,13 +23,19 @@ Popup {
     // The about page, and the licence page over it while it is open.
     readonly property StackView pages: contentItem as StackView
 
+    title: Frame.title
+    // The about page shows the title itself, larger.
+    header: null
     modal: true
     focus: true
     // Escape steps back one page at a time and closes the dialog only from the about page (the
     // pages handle it), so the popup must not take it first.
     closePolicy: Popup.CloseOnPressOutside
     anchors.centerIn: T.Overlay.overlay
-    width: Math.min(420, (parent ? parent.width : 420) - 48)
+    // As wide as the page on show asks (a licence text asks for 80 columns), within the window.
+    width: Math.min(Math.max(420, (pages.currentItem ? pages.currentItem.implicitWidth : 0)
+                                  + leftPadding + rightPadding),
+                    (parent ? parent.width : 420) - 48)
     padding: 24
     background: Rectangle {
         radius: 28
@@ -73,6 +80,9 @@ Popup {
                 spacing: 8
                 Text {
                     objectName: "aboutTitle"
+                    Accessible.role: Accessible.Heading
+                    Accessible.name: text
+                    Accessible.ignored: !visible
                     text: Frame.title
                     color: Frame.theme.onSurface
                     font.pixelSize: 24
@@ -81,12 +91,18 @@ Popup {
                 }
                 Text {
                     objectName: "aboutVersion"
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
+                    Accessible.ignored: !visible
                     text: Frame.version
                     color: Frame.theme.onSurfaceVariant
                     font.pixelSize: 14
                 }
                 Text {
                     objectName: "aboutLegal"
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
+                    Accessible.ignored: !visible
                     Layout.topMargin: 12
                     Layout.fillWidth: true
                     text: "© " + dialog.year + " " + Frame.makerName + " — " + dialog.tagline
@@ -103,6 +119,9 @@ Popup {
                 }
                 Text {
                     objectName: "aboutFreeToUse"
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
+                    Accessible.ignored: !visible
                     Layout.topMargin: 4
                     Layout.fillWidth: true
                     text: dialog.freeToUse

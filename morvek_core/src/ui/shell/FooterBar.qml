@@ -3,9 +3,10 @@ import QtQuick
 import QtQuick.Layouts
 import Morvek.Core
 
-// The slim bar under the content: the maker, its tagline and the feedback link. The whole bar is
-// the link, in the Tab order like any button; its tooltip shows the full address.
-MorvekButtonBase {
+// The slim bar under the content: the maker, its tagline and the feedback link. The icon and text
+// are the link, in the Tab order like any button, and only they answer the pointer; its tooltip
+// shows the full address.
+Rectangle {
     id: footer
 
     required property string makerName
@@ -16,44 +17,50 @@ MorvekButtonBase {
     signal activated
 
     implicitHeight: 32
-    shapeRadius: 0
-    // The bar lies on the window's edge: its ring is drawn inside it.
-    focusRingOutset: -2
-    text: makerName + " — " + tagline + " · " + feedbackLabel
-    Accessible.role: Accessible.Link
-    Accessible.description: url
-    onClicked: footer.activated()
+    color: Frame.theme.pageBackground
+    Behavior on color { ColorAnimation { duration: 200 } }
 
-    background: Rectangle {
-        color: Frame.theme.pageBackground
-        Behavior on color { ColorAnimation { duration: 200 } }
-    }
-    contentItem: RowLayout {
-        spacing: 6
-        MorvekIcon {
-            name: "mail_outline"
-            size: 14
-            color: Frame.theme.outline
-        }
-        Text {
-            objectName: "footerLabel"
-            Layout.fillWidth: true
-            text: footer.text
-            color: Frame.theme.outline
-            font.pixelSize: 12
-            font.weight: Font.Medium
-            elide: Text.ElideRight
-        }
-    }
-    leftPadding: 16
-    rightPadding: 16
+    MorvekButtonBase {
+        id: link
+        objectName: "footerLink"
+        anchors.left: parent.left
+        anchors.leftMargin: 16
+        anchors.verticalCenter: parent.verticalCenter
+        width: Math.min(implicitWidth, footer.width - 32)
+        padding: 2
+        shapeRadius: 4
+        text: footer.makerName + " — " + footer.tagline + " · " + footer.feedbackLabel
+        // Read by its text, as it shows; the address is for the eye, in the tooltip.
+        Accessible.role: Accessible.Link
+        onClicked: footer.activated()
 
-    HoverHandler {
-        cursorShape: Qt.PointingHandCursor
-    }
-    MorvekToolTip {
-        objectName: "footerToolTip"
-        visible: footer.hovered || footer.visualFocus
-        text: footer.url
+        contentItem: RowLayout {
+            spacing: 6
+            MorvekIcon {
+                name: "mail_outline"
+                size: 14
+                color: Frame.theme.subduedText
+            }
+            Text {
+                objectName: "footerLabel"
+                Layout.fillWidth: true
+                text: link.text
+                color: Frame.theme.subduedText
+                font.pixelSize: 12
+                font.weight: Font.Medium
+                font.underline: link.hovered
+                elide: Text.ElideRight
+            }
+        }
+        background: null
+
+        HoverHandler {
+            cursorShape: Qt.PointingHandCursor
+        }
+        MorvekToolTip {
+            objectName: "footerToolTip"
+            visible: link.hovered || link.visualFocus
+            text: footer.url
+        }
     }
 }

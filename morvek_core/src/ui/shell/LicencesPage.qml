@@ -24,8 +24,9 @@ FocusScope {
         const reason = byKeyboard ? Qt.TabFocusReason : Qt.OtherFocusReason;
         shown = index;
         textArea.flickable.contentY = 0;
+        textArea.flickable.contentX = 0;
         if (index >= 0)
-            textArea.forceActiveFocus(reason);
+            textArea.takeKeyboard(reason);
         else
             entryButtons.itemAt(opener).forceActiveFocus(reason);
     }
@@ -40,8 +41,15 @@ FocusScope {
 
     Keys.onEscapePressed: stepBack(true)
 
-    implicitWidth: 372
+    // A licence text takes 80 columns where the window has room.
+    implicitWidth: shown >= 0 ? Math.max(372, Math.ceil(eightyColumns.advanceWidth) + 16) : 372
     implicitHeight: 420
+
+    TextMetrics {
+        id: eightyColumns
+        font: licenceText.font
+        text: "M".repeat(80)
+    }
 
     ColumnLayout {
         anchors.fill: parent
@@ -57,12 +65,14 @@ FocusScope {
                 onClicked: page.stepBack(pressedByKeyboard)
             }
             Text {
+                id: licencesHeading
                 objectName: "licencesHeading"
                 text: page.shown >= 0 ? Licences.entries[page.shown].name : Frame.texts.licenses
                 color: Frame.theme.onSurface
                 font.pixelSize: 18
                 elide: Text.ElideRight
                 Accessible.role: Accessible.Heading
+                Accessible.name: text
                 Layout.fillWidth: true
             }
         }
@@ -71,9 +81,12 @@ FocusScope {
             objectName: "licenceList"
             focus: true
             visible: page.shown < 0
+            name: Frame.texts.licenses
+            focusRingOutset: 3
             contentHeight: entries.implicitHeight
             Accessible.role: Accessible.List
             Accessible.name: Frame.texts.licenses
+            Accessible.ignored: !visible
             Layout.fillWidth: true
             Layout.fillHeight: true
 
@@ -119,26 +132,36 @@ FocusScope {
                 }
             }
         }
+        // Shown as written, already wrapped at about 80 columns: never wrapped again, scrolled
+        // sideways where a line is longer than the room. Screen readers get it as read-only text
+        // to read line by line.
         MorvekScrollArea {
             id: textArea
             objectName: "licenceTextArea"
             visible: page.shown >= 0
+            name: licencesHeading.text
+            focusRingOutset: 3
             contentHeight: licenceText.implicitHeight
-            Accessible.role: Accessible.StaticText
-            Accessible.name: licenceText.text
+            contentWidth: Math.max(width, licenceText.implicitWidth)
             Layout.fillWidth: true
             Layout.fillHeight: true
 
-            Text {
+            TextEdit {
                 id: licenceText
                 objectName: "licenceText"
-                width: parent.width - 12
                 text: page.shown >= 0 ? Licences.text(page.shown) : ""
-                wrapMode: Text.Wrap
+                textFormat: TextEdit.PlainText
+                wrapMode: TextEdit.NoWrap
+                readOnly: true
+                activeFocusOnPress: false
                 font.family: "monospace"
                 font.pixelSize: 11
                 color: Frame.theme.onSurfaceVariant
-                Accessible.ignored: true
+                Accessible.role: Accessible.EditableText
+                Accessible.name: licencesHeading.text
+                Accessible.readOnly: true
+                Accessible.multiLine: true
+                Accessible.ignored: !visible
             }
         }
     }

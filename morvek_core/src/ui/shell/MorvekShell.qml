@@ -29,6 +29,11 @@ Item {
         snackbar.show(message, milliseconds);
     }
 
+    // Tells screen readers `message` once, without showing it.
+    function announce(message: string) {
+        announcer.announce(message);
+    }
+
     // Once per run: settings that will not be saved are worth knowing before they are changed.
     Component.onCompleted: {
         if (Frame.settingsNotice !== "")
@@ -68,7 +73,7 @@ Item {
             Text {
                 objectName: "shellVersion"
                 text: "v" + Frame.version
-                color: Frame.theme.outline
+                color: Frame.theme.subduedText
                 font.pixelSize: 12
                 Layout.alignment: Qt.AlignBaseline
             }
@@ -94,12 +99,7 @@ Item {
                     id: languageMenu
                     objectName: "languageMenu"
                     // It opens on the language in force, in view and, for the keyboard, current.
-                    onOpened: {
-                        const current = Frame.localeCodes.indexOf(Frame.locale.code);
-                        entries.positionViewAtIndex(current, ListView.Contain);
-                        if (openedByKeyboard)
-                            currentIndex = current;
-                    }
+                    openingIndex: Frame.localeIndex
                     // After a choice, or Escape, the keyboard is back on the button, with its ring
                     // when the keyboard opened the menu.
                     onClosed: languageButton.forceActiveFocus(
@@ -172,6 +172,19 @@ Item {
         anchors.bottomMargin: 12
         maximumWidth: Math.min(560, shell.width - 32)
         z: 2
+    }
+
+    MorvekAnnouncer {
+        id: announcer
+        objectName: "announcer"
+    }
+
+    // A link that no browser took would otherwise do nothing at all.
+    Connections {
+        target: Frame
+        function onLinkNotOpened() {
+            shell.showMessage(Frame.texts.linkNotOpened, 6000);
+        }
     }
 
     FooterBar {

@@ -10,7 +10,7 @@ QColor rgb(std::uint32_t argb) {
 
 } // namespace
 
-MorvekTheme::MorvekTheme(const ColorScheme& scheme)
+MorvekTheme::MorvekTheme(const ColorScheme& scheme, bool moreContrast)
     : _primary(rgb(scheme.primary))
     , _onPrimary(rgb(scheme.onPrimary))
     , _secondaryContainer(rgb(scheme.secondaryContainer))
@@ -26,18 +26,19 @@ MorvekTheme::MorvekTheme(const ColorScheme& scheme)
     , _inverseSurface(rgb(scheme.inverseSurface))
     , _inverseOnSurface(rgb(scheme.inverseOnSurface))
     , _outline(rgb(scheme.outline))
-    , _outlineVariant(rgb(scheme.outlineVariant)) {}
+    , _outlineVariant(rgb(scheme.outlineVariant))
+    , _moreContrast(moreContrast) {}
 
-std::unique_ptr<MorvekTheme> MorvekTheme::_base(bool dark) {
-    return std::unique_ptr<MorvekTheme>(new MorvekTheme(tonalSpotScheme(seed, dark)));
+std::unique_ptr<MorvekTheme> MorvekTheme::_base(bool dark, bool moreContrast) {
+    return std::unique_ptr<MorvekTheme>(new MorvekTheme(tonalSpotScheme(seed, dark), moreContrast));
 }
 
-std::unique_ptr<MorvekTheme> MorvekTheme::light() {
-    return _base(false);
+std::unique_ptr<MorvekTheme> MorvekTheme::light(bool moreContrast) {
+    return _base(false, moreContrast);
 }
 
-std::unique_ptr<MorvekTheme> MorvekTheme::dark() {
-    return _base(true);
+std::unique_ptr<MorvekTheme> MorvekTheme::dark(bool moreContrast) {
+    return _base(true, moreContrast);
 }
 
 QColor MorvekTheme::cardBorder() const {

@@ -3,7 +3,7 @@
 #include "logic/collectors/proc_text.h"
 
 #include <algorithm>
-#include <array>
+#include <unordered_map>
 
 namespace {
 
@@ -41,17 +41,22 @@ std::vector<std::string_view> fields(std::string_view line) {
     return out;
 }
 
-// File systems that live on a block device but are images (snaps) or served by a process.
+// File systems that live on a block device but are images (snaps) or served by a process: a
+// process that stops answering (an NTFS disk's fuseblk server, a network block device's client)
+// would hang whoever asks for the size.
 bool isShown(std::string_view type, std::string_view device) {
-    if (!device.starts_with("/dev/") || device.starts_with("/dev/loop"))
+    if (!device.starts_with("/dev/") || device.starts_with("/dev/loop") ||
+        device.starts_with("/dev/nbd") || device.starts_with("/dev/ublkb"))
         return false;
-    return type != "squashfs" && type != "fuse" && !type.starts_with("fuse.");
+    return type != "squashfs" && type != "fuse" && type != "fuseblk" && !type.starts_with("fuse.");
 }
 
 } // namespace
 
 std::vector<LocalMount> localMounts(std::string_view mountinfo) {
     std::vector<LocalMount> mounts;
+    // Where each device stands in `mounts`: one look-up per line, whatever the table's length.
+    std::unordered_map<std::string, std::size_t> known;
     forEachLine(mountinfo, [&](std::string_view line) {
         // id parent major:minor root mount-point options [optional…] - type source super-options
         const std::vector<std::string_view> field = fields(line);
@@ -64,12 +69,11 @@ std::vector<LocalMount> localMounts(std::string_view mountinfo) {
         if (!isShown(type, device))
             return;
         std::string mountPoint = unescaped(field[4]);
-        const auto known = std::find_if(mounts.begin(), mounts.end(),
-                                        [&](const LocalMount& m) { return m.device == device; });
-        if (known == mounts.end())
+        const auto [place, isNew] = known.try_emplace(device, mounts.size());
+        if (isNew)
             mounts.push_back({device, std::move(mountPoint)});
-        else if (mountPoint.size() < known->mountPoint.size())
-            known->mountPoint = std::move(mountPoint);
+        else if (mountPoint.size() < mounts[place->second].mountPoint.size())
+            mounts[place->second].mountPoint = std::move(mountPoint);
     });
     return mounts;
 }

@@ -1,8 +1,7 @@
 #include "logic/collectors/linux_inventory.h"
 #include "logic/collectors/mount_table.h"
 #include "logic/collectors/proc_text.h"
-
-#include <sys/statvfs.h>
+#include "logic/collectors/volume_sizes.h"
 
 namespace {
 
@@ -45,15 +44,15 @@ std::vector<Disk> readDisks(const SystemFiles& files) {
 }
 
 std::vector<Volume> readVolumes(const SystemFiles& files) {
+    const std::vector<LocalMount> mounts =
+        localMounts(files.read("/proc/self/mountinfo", SystemFiles::tableLimit));
+    std::vector<std::filesystem::path> mountPoints;
+    for (const LocalMount& mount : mounts)
+        mountPoints.push_back(files.resolve(mount.mountPoint));
+    const std::vector<std::optional<VolumeSizes>> sizes = askVolumeSizes(mountPoints);
     std::vector<Volume> volumes;
-    for (const LocalMount& mount :
-         localMounts(files.read("/proc/self/mountinfo", SystemFiles::tableLimit))) {
-        struct statvfs sizes {};
-        if (::statvfs(files.resolve(mount.mountPoint).c_str(), &sizes) != 0)
-            continue;
-        volumes.push_back({mount.mountPoint,
-                           static_cast<std::uint64_t>(sizes.f_blocks) * sizes.f_frsize,
-                           static_cast<std::uint64_t>(sizes.f_bavail) * sizes.f_frsize});
-    }
+    for (std::size_t i = 0; i < mounts.size(); ++i)
+        if (sizes[i])
+            volumes.push_back({mounts[i].mountPoint, sizes[i]->size, sizes[i]->free});
     return volumes;
 }

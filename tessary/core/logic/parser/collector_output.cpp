@@ -14,7 +14,8 @@ MachineFacts readCollectorFacts(std::string_view text) {
     try {
         return readMachineFacts(text);
     } catch (const SpecsSyntaxError& error) {
-        throw TessaryException(std::string("unreadable collector output: ") + error.what());
+        throw TessaryException(std::string("unreadable collector output: ") + error.what(),
+                               CollectionFailure::unreadableOutput);
     }
 }
 

@@ -2,9 +2,9 @@
 #include "logic/service/linux_collector.h"
 
 #include <QPromise>
-#include <QThreadPool>
 
 #include <memory>
+#include <thread>
 
 LinuxCollector::LinuxCollector(std::filesystem::path root)
     : _root(std::move(root)) {}
@@ -14,15 +14,17 @@ QFuture<std::string> LinuxCollector::collect() const {
     QFuture<std::string> future = promise->future();
     promise->start();
     // Reading /sys and asking each mount for its size can take a while on a busy machine: never on
-    // the UI thread.
-    QThreadPool::globalInstance()->start([promise, root = _root] {
+    // the UI thread. A thread of its own, left to itself: closing the window or abandoning the
+    // load never waits for it (a shared pool is waited for when the program ends), and what it
+    // still holds is its own.
+    std::thread([promise, root = _root] {
         try {
             promise->addResult(collectLinuxInventory(root));
         } catch (...) {
             promise->setException(std::current_exception());
         }
         promise->finish();
-    });
+    }).detach();
     return future;
 }
 

@@ -1,11 +1,13 @@
 #include "logic/service/script_collector.h"
 
 #include "logic/models/tessary_exception.h"
+#include "logic/service/process_tree.h"
 #include "logic/service/tessary_service.h"
 #include "platform/durable_file.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QFutureWatcher>
 #include <QProcess>
 #include <QPromise>
 #include <QTemporaryDir>
@@ -23,10 +25,9 @@ std::runtime_error failure(const QString& message) {
     return std::runtime_error(message.toStdString());
 }
 
-// One run's folder and its two files. The folder is removed, with whatever the run left in it,
-// as soon as the run is over.
+// One run's folder and its two files.
 struct RunFiles {
-    std::shared_ptr<QTemporaryDir> folder;
+    std::unique_ptr<QTemporaryDir> folder;
     QString script;
     QString output;
 };
@@ -37,12 +38,13 @@ RunFiles prepare(const CollectorDescriptor& collector) {
         throw failure(u"there is no folder to run the collector in"_s);
     // mkdtemp: a new folder of a unique name that only this user may enter.
     auto folder =
-        std::make_shared<QTemporaryDir>(QDir(parent).filePath(u"morvek_tessary-XXXXXX"_s));
+        std::make_unique<QTemporaryDir>(QDir(parent).filePath(u"morvek_tessary-XXXXXX"_s));
     if (!folder->isValid())
         throw failure(u"could not write \""_s + QDir::toNativeSeparators(parent) + u"\": "_s +
                       folder->errorString());
-    RunFiles files{folder, folder->filePath(collector.scriptName),
-                   folder->filePath(collector.outputName)};
+    RunFiles files{std::move(folder), {}, {}};
+    files.script = files.folder->filePath(collector.scriptName);
+    files.output = files.folder->filePath(collector.outputName);
     writeNewFileDurably(QDir::toNativeSeparators(files.script).toStdU16String(), collector.script);
     return files;
 }
@@ -50,64 +52,101 @@ RunFiles prepare(const CollectorDescriptor& collector) {
 std::string outputOfFinishedRun(const QString& output, int exitCode) {
     if (!QFileInfo(output).exists() && !QFileInfo(output).isSymLink())
         throw TessaryException("the collector exited with " + std::to_string(exitCode) +
-                               " and wrote nothing");
+                                   " and wrote nothing",
+                               CollectionFailure::collectorWroteNothing);
     return readCollectorOutput(output);
 }
 
-template <typename Step>
-void settle(QPromise<std::string>& promise, Step step) {
-    try {
-        promise.addResult(step());
-    } catch (...) {
-        promise.setException(std::current_exception());
+// One run of the collector program. It settles the run's promise once, when the program has
+// ended or could not start; whichever way the run ends (finished, cancelled through its future,
+// or destroyed with the collector), its process tree is ended and its folder removed.
+class CollectorRun : public QObject {
+public:
+    CollectorRun(RunFiles files, std::shared_ptr<QPromise<std::string>> promise, QObject* parent)
+        : QObject(parent)
+        , _files(std::move(files))
+        , _promise(std::move(promise)) {
+        connect(&_cancelled, &QFutureWatcherBase::canceled, this, &CollectorRun::end);
+        _cancelled.setFuture(_promise->future());
     }
-    promise.finish();
-}
 
-void run(const CollectorDescriptor& collector, RunFiles files,
-         std::shared_ptr<QPromise<std::string>> promise) {
-    auto* process = new QProcess;
-    process->setProgram(collector.program);
-    process->setArguments(collector.leadingArguments +
-                          QStringList{QDir::toNativeSeparators(files.script),
-                                      QDir::toNativeSeparators(files.output)});
-    process->setStandardInputFile(QProcess::nullDevice());
-    process->setStandardOutputFile(QProcess::nullDevice());
-    process->setStandardErrorFile(QProcess::nullDevice());
+    ~CollectorRun() override { stop(); }
 
-    QObject::connect(
-        process, &QProcess::finished, process, [process, promise, files](int exitCode) mutable {
-            process->deleteLater();
-            settle(*promise, [&] { return outputOfFinishedRun(files.output, exitCode); });
-            files.folder->remove();
+    void start(const CollectorDescriptor& collector, const QString& program) {
+        _process.setProgram(program);
+        _process.setArguments(collector.leadingArguments +
+                              QStringList{QDir::toNativeSeparators(_files.script),
+                                          QDir::toNativeSeparators(_files.output)});
+        _process.setStandardInputFile(QProcess::nullDevice());
+        _process.setStandardOutputFile(QProcess::nullDevice());
+        _process.setStandardErrorFile(QProcess::nullDevice());
+        connect(&_process, &QProcess::finished, this, [this](int exitCode) {
+            settle([&] { return outputOfFinishedRun(_files.output, exitCode); });
         });
-    QObject::connect(process, &QProcess::errorOccurred, process,
-                     [process, promise, files](QProcess::ProcessError error) mutable {
-                         if (error != QProcess::FailedToStart)
-                             return; // a crash still ends in finished()
-                         process->deleteLater();
-                         settle(*promise, [&]() -> std::string {
-                             // The runner's own text says that it failed to start, and
-                             // why; the program's name tells which one.
-                             throw failure(u"\""_s + process->program() + u"\": "_s +
-                                           process->errorString());
-                         });
-                         files.folder->remove();
-                     });
-    process->start();
-}
+        connect(&_process, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
+            if (error != QProcess::FailedToStart)
+                return; // a crash still ends in finished()
+            settle([this]() -> std::string {
+                // The runner's own text says that it failed to start, and why; the program's
+                // name tells which one.
+                throw failure(u"\""_s + _process.program() + u"\": "_s + _process.errorString());
+            });
+        });
+        _tree.prepare(_process);
+        _process.start();
+        _tree.adopt(_process);
+    }
+
+private:
+    template <typename Step>
+    void settle(Step step) {
+        try {
+            _promise->addResult(step());
+        } catch (...) {
+            _promise->setException(std::current_exception());
+        }
+        _promise->finish();
+        end();
+    }
+
+    // Once over, the run goes; its destructor does the cleaning.
+    void end() {
+        stop();
+        deleteLater();
+    }
+
+    void stop() {
+        _process.disconnect(this);
+        if (_process.state() != QProcess::NotRunning) {
+            _tree.end();
+            _process.waitForFinished(5000);
+        }
+        _files.folder->remove();
+    }
+
+    RunFiles _files;
+    std::shared_ptr<QPromise<std::string>> _promise;
+    QFutureWatcher<std::string> _cancelled;
+    ProcessTree _tree;
+    QProcess _process;
+};
 
 } // namespace
 
 ScriptCollector::ScriptCollector(CollectorDescriptor collector)
-    : _collector(std::move(collector)) {}
+    : _collector(std::move(collector))
+    , _runs(std::make_unique<QObject>()) {}
+
+ScriptCollector::~ScriptCollector() = default;
 
 QFuture<std::string> ScriptCollector::collect() const {
     auto promise = std::make_shared<QPromise<std::string>>();
     QFuture<std::string> future = promise->future();
     promise->start();
     try {
-        run(_collector, prepare(_collector), promise);
+        const QString program = _collector.program();
+        auto* run = new CollectorRun(prepare(_collector), promise, _runs.get());
+        run->start(_collector, program);
     } catch (...) {
         promise->setException(std::current_exception());
         promise->finish();

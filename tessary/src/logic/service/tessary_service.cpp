@@ -1,5 +1,6 @@
 #include "logic/service/tessary_service.h"
 
+#include "logic/models/tessary_exception.h"
 #include "logic/parser/collector_output.h"
 
 #include <QFile>
@@ -17,10 +18,21 @@ QFuture<std::string> TessaryService::collect() const {
     return _collector->collect();
 }
 
+namespace {
+
+InventoryReading checkedReading(const std::string& text) {
+    InventoryReading reading{text, parseCollectorOutput(text)};
+    // Every query failed (a broken management service): an empty page would pass for success.
+    if (reading.inventory.sections().empty())
+        throw TessaryException("the collector found nothing on this PC",
+                               CollectionFailure::nothingFound);
+    return reading;
+}
+
+} // namespace
+
 QFuture<InventoryReading> TessaryService::read() const {
-    return collect().then(QtFuture::Launch::Sync, [](const std::string& text) {
-        return InventoryReading{text, parseCollectorOutput(text)};
-    });
+    return readingOf(collect());
 }
 
 QFuture<Tessary> TessaryService::load() const {
@@ -28,10 +40,14 @@ QFuture<Tessary> TessaryService::load() const {
                        [](const InventoryReading& reading) { return reading.inventory; });
 }
 
+QFuture<InventoryReading> TessaryService::readingOf(QFuture<std::string> collection) {
+    return collection.then(QtFuture::Launch::Sync, checkedReading);
+}
+
 std::string readCollectorOutput(const QString& path) {
     const auto cannotRead = [&](const QString& reason) {
-        return std::runtime_error(
-            (u"could not read \""_s + path + u"\": "_s + reason).toStdString());
+        return TessaryException((u"could not read \""_s + path + u"\": "_s + reason).toStdString(),
+                                CollectionFailure::unreadableOutput);
     };
     // Asked before opening: opening a FIFO that has no writer would wait for ever.
     const QFileInfo info(path);

@@ -24,17 +24,22 @@ public:
     // The collector's output text, or its failure. Never blocks.
     QFuture<std::string> collect() const;
 
-    // collect(), then the document with its parsed inventory.
+    // collect(), then the document with its parsed inventory; an inventory without a single row
+    // is a failure.
     QFuture<InventoryReading> read() const;
 
     // read(), the inventory alone.
     QFuture<Tessary> load() const;
 
+    // The reading of `collection`, which collect() returned: a caller that keeps the collection
+    // can cancel it.
+    static QFuture<InventoryReading> readingOf(QFuture<std::string> collection);
+
 private:
     std::shared_ptr<const Collector> _collector;
 };
 
-// Reads and decodes a collector output file (see decodeCollectorOutput()); throws
-// std::runtime_error when it cannot be read or is not a regular file (a FIFO would block the
+// Reads and decodes a collector output file (see decodeCollectorOutput()); throws a
+// TessaryException when it cannot be read or is not a regular file (a FIFO would block the
 // reader for good, a device never ends).
 std::string readCollectorOutput(const QString& path);

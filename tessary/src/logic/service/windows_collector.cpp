@@ -1,3 +1,4 @@
+#include "logic/service/powershell_location.h"
 #include "logic/service/script_collector.h"
 #include "morvek_tessary_ps1.h"
 
@@ -10,7 +11,7 @@ CollectorDescriptor windowsCollector() {
         .scriptName = u"morvek_tessary.ps1"_s,
         .script = morvekTessaryPs1,
         .outputName = u"morvek_tessary.json"_s,
-        .program = u"powershell"_s,
+        .program = locatePowerShell,
         .leadingArguments = {u"-NoProfile"_s, u"-ExecutionPolicy"_s, u"Bypass"_s, u"-File"_s},
         .folder = [] { return QDir::tempPath(); },
     };

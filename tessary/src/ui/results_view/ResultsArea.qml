@@ -21,6 +21,7 @@ Item {
         _confirm(Results.copyReport());
     }
 
+    // Shows a copy's confirmation, when something was copied.
     function _confirm(confirmation: string) {
         if (confirmation.length > 0 && area.shell)
             area.shell.showMessage(confirmation, 4000);
@@ -46,20 +47,27 @@ Item {
     // again, and onto the list once the inventory is there, so that the arrows scroll it.
     function _placeKeyboard() {
         // A refresh keeps the view and the keyboard where they are.
-        if (Results.phase === _placedFor)
+        const view = _viewOnShow();
+        if (view === _placedFor)
             return;
-        _placedFor = Results.phase;
+        _placedFor = view;
         if (!_keyboardIsFree())
             return;
         const reason = _retriedByKeyboard ? Qt.TabFocusReason : Qt.OtherFocusReason;
         if (Results.phase === SpecsPhase.Failed)
             _giveKeyboard(retryButton, reason);
         else if (Results.phase === SpecsPhase.Ready)
-            _giveKeyboard(list, reason);
+            list.takeKeyboard(reason);
+        else if (Results.slow)
+            _giveKeyboard(cancelButton, Qt.OtherFocusReason);
     }
 
-    // The phase whose view the keyboard was last placed in.
-    property int _placedFor: -1
+    // The view the keyboard was last placed in; a slow load's view, with Cancel, is a view of its
+    // own.
+    property string _placedFor: ""
+    function _viewOnShow(): string {
+        return Results.phase === SpecsPhase.Loading && Results.slow ? "slow" : String(Results.phase);
+    }
 
     // The control may have the keyboard back already, kept while it was hidden: its reason is set
     // as well, so that the ring follows how the user got there.
@@ -71,6 +79,7 @@ Item {
     // One look at the phase, no watching: a load still to come is queued to run after this
     // build, never inside it; an area set up again over a finished load starts nothing.
     Component.onCompleted: {
+        _announcedPhase = Results.phase;
         if (Results.phase === SpecsPhase.Loading)
             firstLoad.start();
         else
@@ -103,6 +112,7 @@ Item {
             if (Results.phase !== SpecsPhase.Loading)
                 area._loadIsSlow = false;
             keyboardPlacement.start();
+            area._announcePhase();
         }
         // The earlier cards stay; the message says why they did not change, long enough to read
         // the reason.
@@ -110,6 +120,32 @@ Item {
             if (area.shell)
                 area.shell.showMessage(message, 8000);
         }
+        function onSlowChanged() {
+            keyboardPlacement.start();
+        }
+    }
+
+    // The failed view as screen readers hear it: its heading, what the failure means, its text.
+    // Read afresh, as the announcement may come before the view's bindings follow the new state.
+    function _failureText(): string {
+        return Results.texts.failedTitle + "."
+                + (Results.failureSummary.length > 0 ? " " + Results.failureSummary : "")
+                + (Results.error.length > 0 ? " " + Results.error : "");
+    }
+
+    // The phase screen readers were last told of; the one on show at start needs no telling.
+    property int _announcedPhase: -1
+
+    // Screen readers hear once that a load has started or failed; the inventory itself is read
+    // where the keyboard lands.
+    function _announcePhase() {
+        if (Results.phase === _announcedPhase || !area.shell)
+            return;
+        _announcedPhase = Results.phase;
+        if (Results.phase === SpecsPhase.Loading)
+            area.shell.announce(Results.texts.loading);
+        else if (Results.phase === SpecsPhase.Failed)
+            area.shell.announce(area._failureText());
     }
 
     function _saveReport(byKeyboard: bool) {
@@ -165,6 +201,7 @@ Item {
         enabled: Results.phase !== SpecsPhase.Loading
         onActivated: Results.refresh()
     }
+
     Timer {
         id: keyboardPlacement
         interval: 0
@@ -173,13 +210,15 @@ Item {
 
     // The three views exist side by side and the phase picks the one on show (a Loader of Qt 6.4
     // cannot create the bound components of this file).
-    // Screen readers hear the loading and failed views as they appear: a status, then an alert.
+    // Screen readers meet only the view on show.
     Item {
         objectName: "loadingView"
         anchors.fill: parent
         visible: Results.phase === SpecsPhase.Loading && area._loadIsSlow
         Accessible.role: Accessible.StatusBar
-        Accessible.name: Results.texts.loading
+        Accessible.name: Results.slow ? Results.texts.loading + " " + Results.texts.slowNotice
+                                      : Results.texts.loading
+        Accessible.ignored: !visible
 
         Column {
             anchors.centerIn: parent
@@ -192,6 +231,7 @@ Item {
                 implicitHeight: 48
                 running: parent.visible
                 palette.dark: Frame.theme.primary
+                Accessible.ignored: true
             }
             Text {
                 objectName: "loadingText"
@@ -203,6 +243,26 @@ Item {
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
             }
+            // A load that takes long can be stopped; it never times out by itself.
+            Text {
+                objectName: "slowNotice"
+                Accessible.ignored: true
+                visible: Results.slow
+                width: parent.width
+                text: Results.texts.slowNotice
+                color: Frame.theme.onSurfaceVariant
+                font.pixelSize: 14
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+            }
+            MorvekTextButton {
+                id: cancelButton
+                objectName: "cancelButton"
+                visible: Results.slow
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: Results.texts.cancel
+                onClicked: Results.cancel()
+            }
         }
     }
 
@@ -211,10 +271,9 @@ Item {
         objectName: "failedView"
         anchors.fill: parent
         visible: Results.phase === SpecsPhase.Failed
-        Accessible.role: Accessible.AlertMessage
-        Accessible.name: Results.error.length > 0
-                         ? Results.texts.failedTitle + ". " + Results.error
-                         : Results.texts.failedTitle
+        Accessible.role: Accessible.Grouping
+        Accessible.ignored: !visible
+        Accessible.name: area._failureText()
 
         ColumnLayout {
             anchors.centerIn: parent
@@ -239,27 +298,49 @@ Item {
                 Layout.fillWidth: true
             }
             Text {
+                objectName: "failureSummary"
+                Accessible.ignored: true
+                visible: text.length > 0
+                text: Results.failureSummary
+                color: Frame.theme.onSurface
+                font.pixelSize: 14
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                Layout.fillWidth: true
+            }
+            Text {
                 objectName: "errorText"
                 Accessible.ignored: true
                 visible: text.length > 0
                 text: Results.error
-                color: Frame.theme.outline
+                color: Frame.theme.subduedText
                 font.pixelSize: 12
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
                 Layout.fillWidth: true
             }
-            MorvekButton {
-                id: retryButton
-                objectName: "retryButton"
-                iconName: "refresh"
-                text: Results.texts.retry
-                Accessible.description: Results.error
+            RowLayout {
+                spacing: 8
                 Layout.alignment: Qt.AlignHCenter
                 Layout.topMargin: 4
-                onClicked: {
-                    area._retriedByKeyboard = retryButton.pressedByKeyboard;
-                    Results.load();
+
+                MorvekButton {
+                    id: retryButton
+                    objectName: "retryButton"
+                    iconName: "refresh"
+                    text: Results.texts.retry
+                    Accessible.description: Results.error
+                    onClicked: {
+                        area._retriedByKeyboard = retryButton.pressedByKeyboard;
+                        Results.load();
+                    }
+                }
+                // The technical text goes to the clipboard for a report or a search.
+                MorvekTextButton {
+                    objectName: "copyErrorButton"
+                    visible: Results.error.length > 0
+                    text: Results.texts.copyDetails
+                    onClicked: area._confirm(Results.copyError())
                 }
             }
         }
@@ -271,8 +352,7 @@ Item {
         anchors.fill: parent
         visible: Results.phase === SpecsPhase.Ready
         contentHeight: column.implicitHeight + 2 * area.padding
-        Accessible.role: Accessible.List
-        Accessible.name: Frame.title
+        name: Results.texts.resultsName
 
         // The shell's top bar casts its faint shadow while the cards pass under it.
         Binding {
@@ -307,6 +387,7 @@ Item {
                     palette.dark: Frame.theme.primary
                     Accessible.role: Accessible.StatusBar
                     Accessible.name: Results.texts.loading
+                    Accessible.ignored: !visible
                 }
                 MorvekButton {
                     objectName: "copyAllButton"

@@ -7,18 +7,19 @@ import Tessary
 
 // One section of the inventory as a framed card: its title, then a line per row with the label in
 // the left half and the value in the right half. The value wraps rather than being cut, and a
-// tooltip repeats it. Screen readers meet the card as a group named by its title and each row as
-// one text, "label: value".
+// tooltip repeats it. Screen readers meet the card as a group named by its title, the title as a
+// heading to navigate by, and each row as one text, "label: value".
 //
 // The card is one stop of Tab: the keyboard lands on its current row, and Up and Down move between
-// the rows (past the first or last they scroll the list). On a row, Ctrl+C copies "label: value";
-// the Menu key, Shift+F10 or a right click open the row's menu: copy the value, copy the row.
+// the rows (past the first or last they do nothing: the scroll keys are the card area's own). On
+// a row, Ctrl+C copies "label: value"; the Menu key, Shift+F10 or a right click open the row's
+// menu: copy the value, copy the row.
 Rectangle {
     id: card
 
     required property string kind
     required property string title
-    // { label, value, line } per row, already in the language in force.
+    // { label, value, wholeValue, line } per row, already in the language in force.
     required property var rows
 
     // After a copy, with the confirmation to show in the language of the moment it was made.
@@ -43,7 +44,7 @@ Rectangle {
         return true;
     }
 
-    // Opens the menu of `row` (showing `texts`, its { value, line }) below it, at `x` within it;
+    // Opens the menu of `row` (showing `texts`, its { wholeValue, line }) below it, at `x` within it;
     // the keyboard lands on the first entry when the keyboard opened it.
     function _openMenu(row: Item, texts: var, x: real) {
         rowMenu.parent = row;
@@ -75,13 +76,14 @@ Rectangle {
         Text {
             objectName: "sectionTitle"
             text: card.title
-            color: Frame.theme.outline
+            color: Frame.theme.subduedText
             font.pixelSize: 14
             font.weight: 700
             wrapMode: Text.Wrap
             Layout.fillWidth: true
             Layout.bottomMargin: 2
-            Accessible.ignored: true
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
         }
         Repeater {
             id: rowRepeater
@@ -117,7 +119,7 @@ Rectangle {
                         line.pressedByKeyboard = true;
                         card._openMenu(line, line.modelData, line.width / 2);
                     } else if (plain && event.key === Qt.Key_Up) {
-                        // The first row leaves the key to the list, which scrolls.
+                        // Past either end the key is left unhandled, and goes nowhere.
                         event.accepted = card._focusRow(index - 1);
                         return;
                     } else if (plain && event.key === Qt.Key_Down) {
@@ -158,7 +160,7 @@ Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
                     width: line.half
                     text: line.modelData.label
-                    color: Frame.theme.outline
+                    color: Frame.theme.subduedText
                     font.pixelSize: 14
                     wrapMode: Text.Wrap
                     Accessible.ignored: true
@@ -196,7 +198,7 @@ Rectangle {
         id: rowMenu
         objectName: "rowMenu"
 
-        // The row the menu was opened on, and its { value, line }.
+        // The row the menu was opened on, and its { wholeValue, line }.
         property Item row: null
         property var texts: ({})
 
@@ -209,7 +211,7 @@ Rectangle {
         MorvekMenuItem {
             objectName: "copyValueEntry"
             text: Results.texts.copyValue
-            onTriggered: card._copy(rowMenu.texts.value)
+            onTriggered: card._copy(rowMenu.texts.wholeValue)
         }
         MorvekMenuItem {
             objectName: "copyRowEntry"

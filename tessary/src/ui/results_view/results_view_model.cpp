@@ -26,6 +26,12 @@ ResultsViewModel::ResultsViewModel(TessaryScope& scope, QObject* parent)
                     toQString(_scope.appStringsProvider().strings().refreshFailed);
                 Q_EMIT refreshFailed(error.isEmpty() ? failed : failed + u": "_s + error);
             });
+    connect(&scope.tessaryProvider(), &TessaryController::stateChanged, this,
+            &ResultsViewModel::failureSummaryChanged);
+    connect(&scope.appStringsProvider(), &AppStringsProvider::textsChanged, this,
+            &ResultsViewModel::failureSummaryChanged);
+    connect(&scope.tessaryProvider(), &TessaryController::slowChanged, this,
+            &ResultsViewModel::slowChanged);
 }
 
 ResultsViewModel* ResultsViewModel::create(QQmlEngine*, QJSEngine*) {
@@ -62,12 +68,51 @@ void ResultsViewModel::saveReport(QQuickItem* from) {
     _scope.reportSaverProvider().save(window ? quintptr(window->winId()) : 0);
 }
 
+QString ResultsViewModel::failureSummary() const {
+    const AppStrings& strings = _scope.appStringsProvider().strings();
+    const SpecsState& state = _scope.tessaryProvider().state();
+    if (state.phase() != SpecsPhase::Failed)
+        return {};
+    switch (state.reason()) {
+    case CollectionFailure::collectorMissing:
+        return toQString(strings.failedNoPowerShell);
+    case CollectionFailure::collectorWroteNothing:
+        return toQString(strings.failedNothingWritten);
+    case CollectionFailure::unreadableOutput:
+        return toQString(strings.failedUnreadable);
+    case CollectionFailure::nothingFound:
+        return toQString(strings.failedNothingFound);
+    case CollectionFailure::stopped:
+        return toQString(strings.failedStopped);
+    case CollectionFailure::other:
+        break;
+    }
+    return {};
+}
+
+bool ResultsViewModel::slow() const {
+    return _scope.tessaryProvider().isSlow();
+}
+
 void ResultsViewModel::load() {
     _scope.tessaryProvider().load();
 }
 
 void ResultsViewModel::refresh() {
     _scope.tessaryProvider().refresh();
+}
+
+void ResultsViewModel::cancel() {
+    _scope.tessaryProvider().cancel();
+}
+
+QString ResultsViewModel::copyError() {
+    const AppStrings& strings = _scope.appStringsProvider().strings();
+    const std::optional<QString> error = _scope.tessaryProvider().state().error();
+    if (!error)
+        return {};
+    QGuiApplication::clipboard()->setText(*error);
+    return toQString(strings.copied);
 }
 
 QString ResultsViewModel::copyReport() {

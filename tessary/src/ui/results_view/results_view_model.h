@@ -33,6 +33,11 @@ class ResultsViewModel : public QObject {
     Q_PROPERTY(SpecsLoad::SpecsPhase phase READ phase NOTIFY stateChanged FINAL)
     // The failure's text as the controller stored it; empty unless the load failed with one.
     Q_PROPERTY(QString error READ error NOTIFY stateChanged FINAL)
+    // A short sentence in the interface language on why the load failed, where the cause is one
+    // the program can tell; empty otherwise.
+    Q_PROPERTY(QString failureSummary READ failureSummary NOTIFY failureSummaryChanged FINAL)
+    // Whether the running load has taken long enough to offer Cancel.
+    Q_PROPERTY(bool slow READ slow NOTIFY slowChanged FINAL)
     Q_PROPERTY(AppStringsProvider* texts READ texts CONSTANT FINAL)
     Q_PROPERTY(SectionListModel* sections READ sections CONSTANT FINAL)
     Q_PROPERTY(ReportSaver* saver READ saver CONSTANT FINAL)
@@ -47,6 +52,8 @@ public:
 
     SpecsPhase phase() const;
     QString error() const;
+    QString failureSummary() const;
+    bool slow() const;
     AppStringsProvider* texts() const;
     SectionListModel* sections() { return &_sections; }
     bool refreshing() const;
@@ -54,6 +61,13 @@ public:
 
     // Starts a load and does not wait for it; a load already running is not started twice.
     Q_INVOKABLE void load();
+
+    // Stops the running load, which then ends as failed (stopped).
+    Q_INVOKABLE void cancel();
+
+    // Puts the failure's technical text on the clipboard and returns the confirmation in the
+    // language in force; without a failure nothing is copied and the result is empty.
+    Q_INVOKABLE QString copyError();
 
     // Puts the plain-text report on the clipboard, in the language in force now, and returns the
     // confirmation in that same language, so that a change of language afterwards does not alter
@@ -75,6 +89,8 @@ Q_SIGNALS:
     void refreshingChanged();
     // What to tell the user, in the interface language, with the failure's own text.
     void refreshFailed(const QString& message);
+    void failureSummaryChanged();
+    void slowChanged();
 
 private:
     TessaryScope& _scope;

@@ -19,6 +19,23 @@ bool sameKinds(const std::vector<SpecSection>& a, const std::vector<SpecSection>
                       [](const SpecSection& x, const SpecSection& y) { return x.kind == y.kind; });
 }
 
+// Laying out megabytes of text holds the UI thread for minutes: a card shows at most this many
+// characters of a label or a value, ending in "…". The row's line, the copied and the saved report
+// keep the whole value.
+constexpr qsizetype shownLength = 500;
+
+QString shown(const std::string& text) {
+    QString shownText = toQString(text.size() > std::size_t(4 * shownLength)
+                                      ? text.substr(0, std::size_t(4 * shownLength))
+                                      : text);
+    if (shownText.size() <= shownLength)
+        return shownText;
+    // Never half of a character outside the Basic Multilingual Plane.
+    shownText.truncate(shownText[shownLength - 1].isHighSurrogate() ? shownLength - 1
+                                                                    : shownLength);
+    return shownText + u'…';
+}
+
 } // namespace
 
 SectionListModel::SectionListModel(TessaryController& controller, AppStringsProvider& strings,
@@ -67,10 +84,13 @@ void SectionListModel::_makeCards() {
     for (const SpecSection& section : _inventory->sections()) {
         QVariantList rows;
         rows.reserve(qsizetype(section.rows.size()));
-        for (const SpecRow& row : section.rows)
-            rows.append(QVariantMap{{u"label"_s, toQString(row.displayLabel(labelFor))},
-                                    {u"value"_s, toQString(row.displayValue(strings.freeWord))},
+        for (const SpecRow& row : section.rows) {
+            const std::string value = row.displayValue(strings.freeWord);
+            rows.append(QVariantMap{{u"label"_s, shown(row.displayLabel(labelFor))},
+                                    {u"value"_s, shown(value)},
+                                    {u"wholeValue"_s, toQString(value)},
                                     {u"line"_s, toQString(Report::_rowLine(strings, row))}});
+        }
         _cards.push_back({toQString(sectionKindName(section.kind)),
                           toQString(Report::_sectionTitle(strings, section.kind)),
                           std::move(rows)});

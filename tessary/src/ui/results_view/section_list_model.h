@@ -14,8 +14,9 @@ class TessaryController;
 
 // The sections of the inventory on show, one entry per card, labelled in the language in force.
 // Roles: `kind` (the section kind's name, such as "graphics"), `title`, and `rows`, a list of
-// { label, value, line } with the display label, the untrimmed display value and the report's
-// line of each row. A change
+// { label, value, wholeValue, line } with the display label and the untrimmed display value, each
+// cut to at most 500 characters and then ending in "…", the whole value (what a copy of the value
+// takes) and the report's whole line of each row. A change
 // of language re-labels the entries in place; the inventory is not read again. A new inventory with
 // the same sections (a refresh) updates the entries whose texts differ, in place. The texts are
 // made once per inventory and language, not on every read of a role.
