@@ -28,6 +28,8 @@ TEXTS = {
         "language": "Interface language",
         "moreOptions": "More options",
         "copyAll": "Copy all",
+        "saveReport": "Save report…",
+        "refresh": "Refresh",
         "results": "PC specifications",
         "loading": "Reading the system information…",
         "retry": "Try again",
@@ -37,6 +39,8 @@ TEXTS = {
         "language": "インターフェース言語",
         "moreOptions": "その他のオプション",
         "copyAll": "すべてコピー",
+        "saveReport": "レポートを保存…",
+        "refresh": "更新",
         "results": "PC のスペック",
         "loading": "システム情報を読み取っています…",
         "retry": "再試行",
@@ -166,7 +170,7 @@ class ScreenReader(unittest.TestCase):
         links = [n for n in buttons if n.startswith("Morvek — ")]
         self.assertEqual(buttons - set(links), {texts[key] for key in
                                                 ("switchTheme", "language", "moreOptions",
-                                                 "copyAll")})
+                                                 "copyAll", "saveReport", "refresh")})
         self.assertEqual(len(links), 1)
         self.assertFalse(any("utm_" in n.name + n.description for n in nodes))
 
