@@ -119,7 +119,15 @@ Item {
         if (Results.phase === SpecsPhase.Loading)
             area.shell.announce(Results.texts.loading);
         else if (Results.phase === SpecsPhase.Failed)
-            area.shell.announce(failedView.Accessible.name);
+            area.shell.announce(_failureText());
+    }
+
+    // The failure as one text: its heading, what it means, the technical text. Read from the
+    // state itself, so that an announcement made as the phase changes never gets the last one's.
+    function _failureText(): string {
+        return Results.texts.failedTitle + "."
+                + (Results.failureSummary.length > 0 ? " " + Results.failureSummary : "")
+                + (Results.error.length > 0 ? " " + Results.error : "");
     }
     Timer {
         id: keyboardPlacement
@@ -192,9 +200,7 @@ Item {
         visible: Results.phase === SpecsPhase.Failed
         Accessible.role: Accessible.Grouping
         Accessible.ignored: !visible
-        Accessible.name: Results.texts.failedTitle + "."
-                         + (Results.failureSummary.length > 0 ? " " + Results.failureSummary : "")
-                         + (Results.error.length > 0 ? " " + Results.error : "")
+        Accessible.name: area._failureText()
 
         ColumnLayout {
             anchors.centerIn: parent
