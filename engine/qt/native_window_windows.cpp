@@ -22,11 +22,18 @@ std::unique_ptr<QWindow> joinHostWindow(QWindow* view) {
     if (host == nullptr || host == GetDesktopWindow() || view->parent() != nullptr)
         return nullptr;
     std::unique_ptr<QWindow> frame(QWindow::fromWinId(reinterpret_cast<WId>(host)));
-    // Qt gives its window the child style and keeps the host's handle as its parent; the view is
-    // then exposed, and draws, whenever the host's window is shown.
+    // Qt changes a window's styles to a child's only when it sees the parent change; after the
+    // host's own SetParent it would keep the caption and frame of a top-level window. So the
+    // window goes back to the desktop for a moment (it is hidden) and Qt re-parents it.
+    SetParent(child, nullptr);
+    // Qt then gives its window the child style and keeps the host's handle as its parent; the
+    // view is exposed, and draws, whenever the host's window is shown.
     view->setParent(frame.get());
-    view->setPosition(0, 0);
     view->show();
+    // The host's client area in its own pixels: Qt takes the size from the native window.
+    RECT area{};
+    GetClientRect(host, &area);
+    MoveWindow(child, 0, 0, area.right - area.left, area.bottom - area.top, TRUE);
     return frame;
 }
 
