@@ -959,11 +959,12 @@ void FooterLinkReachesShellExecute() {
         return;
     Running& run = program.run;
     const HWND window = program.window;
-    // The whole footer, the last 32 pixels of the client area, is the link.
+    // The link is the footer's icon and text, from 16 pixels in along the last 32 pixels of the
+    // client area; the rest of the footer takes no clicks.
     RECT client{};
     GetClientRect(window, &client);
     SetForegroundWindow(window);
-    LeftClickAt(window, {client.right / 2, client.bottom - 16});
+    LeftClickAt(window, {48, client.bottom - 16});
     std::string opened;
     WaitWhileRunning(run, [&] {
         opened = check::ReadFile(record);
