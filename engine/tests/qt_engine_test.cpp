@@ -36,6 +36,8 @@ private:
 };
 
 TEST(QtEngine, LoggingFollowsStandardErrorReopenedByTheHost) {
+    // A release build writes Qt's messages only when logging rules ask for them.
+    qputenv("QT_LOGGING_RULES", "default.warning=true");
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     const QString path = folder.filePath(QStringLiteral("console.txt"));

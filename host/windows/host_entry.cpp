@@ -102,6 +102,14 @@ int RunHost() {
     // Only the quit message ends the loop; an error result (-1) does not.
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) != 0) {
+        // Alt+F4 closes the program wherever the keyboard is: a key that the view's window takes
+        // for itself would never reach the system's handling, which closes the top-level window.
+        constexpr LPARAM altHeld = 1 << 29;
+        if (message.message == WM_SYSKEYDOWN && message.wParam == VK_F4 &&
+            (message.lParam & altHeld) != 0) {
+            PostMessageW(window.GetHandle(), WM_SYSCOMMAND, SC_CLOSE, 0);
+            continue;
+        }
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }

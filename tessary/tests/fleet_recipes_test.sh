@@ -1,5 +1,5 @@
 #!/bin/sh
-# The README's recipes for many machines, run with the engines themselves:
+# The recipes of docs/many-machines.md, run with the engines themselves:
 #  - the metrics pass promtool's check and are served by a real node_exporter from its textfile
 #    directory, each series with the collector output's exact numbers;
 #  - tessary-report's JSON as an executable Ansible local fact, read back by Ansible's setup module.

@@ -786,6 +786,39 @@ void ReportInAConsoleReadsBackExactly() {
     FreeConsole();
 }
 
+// The process's visible top-level windows.
+int VisibleTopLevelWindowsOf(DWORD id) {
+    struct Count {
+        DWORD id;
+        int windows;
+    } count{id, 0};
+    EnumWindows(
+        [](HWND window, LPARAM context) -> BOOL {
+            auto* wanted = reinterpret_cast<Count*>(context);
+            DWORD owner = 0;
+            GetWindowThreadProcessId(window, &owner);
+            if (owner == wanted->id && IsWindowVisible(window))
+                ++wanted->windows;
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&count));
+    return count.windows;
+}
+
+SIZE ClientSize(HWND window) {
+    RECT client{};
+    GetClientRect(window, &client);
+    return {client.right - client.left, client.bottom - client.top};
+}
+
+// The window that has the keyboard in the thread of `window`.
+HWND KeyboardWindowOf(HWND window) {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof(info);
+    GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info);
+    return info.hwndFocus;
+}
+
 void LeftClickAt(HWND window, POINT point) {
     ClientToScreen(window, &point);
     SetCursorPos(point.x, point.y);
@@ -794,6 +827,66 @@ void LeftClickAt(HWND window, POINT point) {
     clicks[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
     clicks[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
     SendInput(2, clicks, sizeof(INPUT));
+}
+
+void PressAltF4() {
+    INPUT keys[4] = {};
+    const WORD codes[4] = {VK_MENU, VK_F4, VK_F4, VK_MENU};
+    for (int i = 0; i < 4; ++i) {
+        keys[i].type = INPUT_KEYBOARD;
+        keys[i].ki.wVk = codes[i];
+        keys[i].ki.wScan = static_cast<WORD>(MapVirtualKeyW(codes[i], MAPVK_VK_TO_VSC));
+        keys[i].ki.dwFlags = i >= 2 ? KEYEVENTF_KEYUP : 0;
+    }
+    SendInput(4, keys, sizeof(INPUT));
+}
+
+void ViewIsTheChildThatFillsTheWindowAndAltF4Exits() {
+    Session session(L"child-view");
+    session.UseStandInCollector();
+    Opened program = Open(session);
+    if (!program.Shown())
+        return;
+    Running& run = program.run;
+    const HWND window = program.window;
+    const HWND view = GetWindow(window, GW_CHILD);
+    if (!CHECK(view != nullptr)) {
+        StopIfRunning(run);
+        return;
+    }
+    // A plain child: no caption, frame or buttons of its own, inside the host's client area.
+    const auto style = static_cast<DWORD>(GetWindowLongW(view, GWL_STYLE));
+    if (!CHECK((style & WS_CHILD) != 0) || !CHECK((style & (WS_POPUP | WS_CAPTION)) == 0) ||
+        !CHECK((style & (WS_THICKFRAME | WS_SYSMENU)) == 0))
+        std::fprintf(stderr, "  the view's style: 0x%08lx\n", style);
+    CHECK(GetParent(view) == window);
+    CHECK(GetAncestor(view, GA_ROOT) == window);
+    CHECK_EQ(VisibleTopLevelWindowsOf(run.process.dwProcessId), 1);
+    SIZE client = ClientSize(window);
+    SIZE shown = ClientSize(view);
+    CHECK_EQ(shown.cx, client.cx);
+    CHECK_EQ(shown.cy, client.cy);
+
+    // It follows the host's size.
+    SetWindowPos(window, nullptr, 0, 0, 900, 640, SWP_NOMOVE | SWP_NOZORDER);
+    CHECK(WaitWhileRunning(run, [&] {
+        client = ClientSize(window);
+        shown = ClientSize(view);
+        return client.cx < 900 && shown.cx == client.cx && shown.cy == client.cy;
+    }));
+    CHECK_EQ(shown.cx, client.cx);
+    CHECK_EQ(shown.cy, client.cy);
+
+    // Activated, the view has the keyboard; a click into the cards keeps it there, and Alt+F4
+    // then closes the program.
+    SetForegroundWindow(window);
+    CHECK(WaitWhileRunning(
+        run, [&] { return GetForegroundWindow() == window && KeyboardWindowOf(window) == view; }));
+    LeftClickAt(window, {client.cx / 2, client.cy / 2});
+    Sleep(300);
+    CHECK(KeyboardWindowOf(window) == view);
+    PressAltF4();
+    CHECK_EQ(Finish(run), 0u);
 }
 
 void InstallerLanguageIsChosenAndSaved() {
@@ -866,11 +959,12 @@ void FooterLinkReachesShellExecute() {
         return;
     Running& run = program.run;
     const HWND window = program.window;
-    // The whole footer, the last 32 pixels of the client area, is the link.
+    // The link is the footer's icon and text, from 16 pixels in along the last 32 pixels of the
+    // client area; the rest of the footer takes no clicks.
     RECT client{};
     GetClientRect(window, &client);
     SetForegroundWindow(window);
-    LeftClickAt(window, {client.right / 2, client.bottom - 16});
+    LeftClickAt(window, {48, client.bottom - 16});
     std::string opened;
     WaitWhileRunning(run, [&] {
         opened = check::ReadFile(record);
@@ -995,6 +1089,8 @@ int main(int argc, char** argv) {
              ClosingDuringALoadLeavesNothingRunningOrBehind},
             {"CancelOfASlowLoadEndsTheCollectorAndItsProcesses",
              CancelOfASlowLoadEndsTheCollectorAndItsProcesses},
+            {"ViewIsTheChildThatFillsTheWindowAndAltF4Exits",
+             ViewIsTheChildThatFillsTheWindowAndAltF4Exits},
             {"ReportInAConsoleReadsBackExactly", ReportInAConsoleReadsBackExactly},
             {"WritesNoQtMessagesUnlessAskedFor", WritesNoQtMessagesUnlessAskedFor},
             {"InstallerLanguageIsChosenAndSaved", InstallerLanguageIsChosenAndSaved},

@@ -125,14 +125,6 @@ Item {
         }
     }
 
-    // The failed view as screen readers hear it: its heading, what the failure means, its text.
-    // Read afresh, as the announcement may come before the view's bindings follow the new state.
-    function _failureText(): string {
-        return Results.texts.failedTitle + "."
-                + (Results.failureSummary.length > 0 ? " " + Results.failureSummary : "")
-                + (Results.error.length > 0 ? " " + Results.error : "");
-    }
-
     // The phase screen readers were last told of; the one on show at start needs no telling.
     property int _announcedPhase: -1
 
@@ -145,7 +137,15 @@ Item {
         if (Results.phase === SpecsPhase.Loading)
             area.shell.announce(Results.texts.loading);
         else if (Results.phase === SpecsPhase.Failed)
-            area.shell.announce(area._failureText());
+            area.shell.announce(_failureText());
+    }
+
+    // The failure as one text: its heading, what it means, the technical text. Read from the
+    // state itself, so that an announcement made as the phase changes never gets the last one's.
+    function _failureText(): string {
+        return Results.texts.failedTitle + "."
+                + (Results.failureSummary.length > 0 ? " " + Results.failureSummary : "")
+                + (Results.error.length > 0 ? " " + Results.error : "");
     }
 
     function _saveReport(byKeyboard: bool) {
