@@ -134,14 +134,24 @@ std::string collectorTreeWithSilentVolume(const QString& root) {
     return {};
 }
 
-TEST(SilentVolume, IsLeftOutAfterItsDeadlineAndTheRestOfTheVolumesShow) {
-    if (!withoutPrivateMounts.empty())
-        GTEST_SKIP() << "the kernel refuses what this test needs here: " << withoutPrivateMounts;
+// A recorded tree whose volume "/silent" is served by a FUSE server that never answers.
+class SilentVolume : public testing::Test {
+protected:
+    void SetUp() override {
+        if (!withoutPrivateMounts.empty())
+            GTEST_SKIP() << "the kernel refuses what this test needs here: "
+                         << withoutPrivateMounts;
+        ASSERT_EQ(collectorTreeWithSilentVolume(root.path()), "");
+        silent.emplace(root.path() + u"/silent"_s, u"/dev/sdb1"_s);
+        if (!silent->ready())
+            GTEST_SKIP() << "the kernel refuses a FUSE mount here: " << silent->refusal();
+    }
+
     QTemporaryDir root;
-    ASSERT_EQ(collectorTreeWithSilentVolume(root.path()), "");
-    SilentMount silent(root.path() + u"/silent"_s, u"/dev/sdb1"_s);
-    if (!silent.ready())
-        GTEST_SKIP() << "the kernel refuses a FUSE mount here: " << silent.refusal();
+    std::optional<SilentMount> silent;
+};
+
+TEST_F(SilentVolume, IsLeftOutAfterItsDeadlineAndTheRestOfTheVolumesShow) {
 
     QElapsedTimer clock;
     clock.start();
@@ -159,14 +169,7 @@ TEST(SilentVolume, IsLeftOutAfterItsDeadlineAndTheRestOfTheVolumesShow) {
 
 // A process whose collector is still waiting for a silent volume ends at once when asked to: no
 // thread of it is caught in the file system's wait.
-TEST(SilentVolume, AProcessCollectingFromItExitsAtOnce) {
-    if (!withoutPrivateMounts.empty())
-        GTEST_SKIP() << "the kernel refuses what this test needs here: " << withoutPrivateMounts;
-    QTemporaryDir root;
-    ASSERT_EQ(collectorTreeWithSilentVolume(root.path()), "");
-    SilentMount silent(root.path() + u"/silent"_s, u"/dev/sdb1"_s);
-    if (!silent.ready())
-        GTEST_SKIP() << "the kernel refuses a FUSE mount here: " << silent.refusal();
+TEST_F(SilentVolume, AProcessCollectingFromItExitsAtOnce) {
 
     QProcess collecting;
     collecting.start(QCoreApplication::applicationFilePath(),
