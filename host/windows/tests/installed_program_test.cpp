@@ -673,35 +673,48 @@ struct HangingCollector {
     }
 };
 
+// The program started over a collector that hangs: its prepared window and the collector's two
+// processes; stopped again, and nothing, when any of them is missing.
+struct HangingLoad {
+    Running run;
+    HWND window;
+    std::vector<std::string> ids;
+};
+
+std::optional<HangingLoad> StartHangingLoad(const Session& session,
+                                            const HangingCollector& collector) {
+    Running run = session.Start();
+    if (!CHECK(run.started))
+        return std::nullopt;
+    const HWND window = PreparedWindow(run);
+    std::vector<std::string> ids = collector.Processes(run);
+    if (!CHECK_EQ(ids.size(), 2u) || !CHECK(window != nullptr)) {
+        StopIfRunning(run);
+        return std::nullopt;
+    }
+    return HangingLoad{run, window, std::move(ids)};
+}
+
 void ClosingDuringALoadLeavesNothingRunningOrBehind() {
     Session session(L"close-loading");
     const HangingCollector collector(session);
-    Running run = session.Start();
-    if (!CHECK(run.started))
+    std::optional<HangingLoad> load = StartHangingLoad(session, collector);
+    if (!load)
         return;
-    const HWND window = PreparedWindow(run);
-    const std::vector<std::string> ids = collector.Processes(run);
-    if (!CHECK_EQ(ids.size(), 2u) || !CHECK(window != nullptr)) {
-        StopIfRunning(run);
-        return;
-    }
     CHECK_EQ(RunFoldersIn(collector.temp), 1);
-    CHECK_EQ(Close(run, window), 0u);
-    CHECK(collector.LeftNothing(ids));
+    CHECK_EQ(Close(load->run, load->window), 0u);
+    CHECK(collector.LeftNothing(load->ids));
 }
 
 void CancelOfASlowLoadEndsTheCollectorAndItsProcesses() {
     Session session(L"cancel");
     const HangingCollector collector(session);
-    Running run = session.Start();
-    if (!CHECK(run.started))
+    std::optional<HangingLoad> load = StartHangingLoad(session, collector);
+    if (!load)
         return;
-    const HWND window = PreparedWindow(run);
-    const std::vector<std::string> ids = collector.Processes(run);
-    if (!CHECK_EQ(ids.size(), 2u) || !CHECK(window != nullptr)) {
-        StopIfRunning(run);
-        return;
-    }
+    Running& run = load->run;
+    const HWND window = load->window;
+    const std::vector<std::string>& ids = load->ids;
     // After 15 seconds Cancel comes and takes the keyboard; Enter presses it.
     Sleep(16000);
     SetForegroundWindow(window);
