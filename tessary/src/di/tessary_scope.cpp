@@ -41,7 +41,8 @@ AppStringsProvider& TessaryScope::appStringsProvider() {
 
 ReportSaver& TessaryScope::reportSaverProvider() {
     if (!_reportSaver)
-        _reportSaver = std::make_unique<ReportSaver>(tessaryProvider(), appStringsProvider());
+        _reportSaver = std::make_unique<ReportSaver>(tessaryProvider(), loadRecorderProvider(),
+                                                     appStringsProvider());
     return *_reportSaver;
 }
 

@@ -1,6 +1,7 @@
 #include "logic/history/load_recorder.h"
 
 #include "di/tessary_controller.h"
+#include "report/plain_text_report.h"
 
 #include <QFuture>
 #include <QLoggingCategory>
@@ -20,8 +21,7 @@ LoadRecorder::LoadRecorder(TessaryController& controller, std::optional<QString>
                            QObject* parent)
     : QObject(parent)
     , _controller(controller) {
-    if (folder)
-        _folder = folder->toStdString();
+    setFolder(std::move(folder));
     _pool.setMaxThreadCount(1);
     connect(&controller, &TessaryController::stateChanged, this, &LoadRecorder::_record);
     _record();
@@ -29,6 +29,10 @@ LoadRecorder::LoadRecorder(TessaryController& controller, std::optional<QString>
 
 LoadRecorder::~LoadRecorder() {
     _pool.waitForDone();
+}
+
+void LoadRecorder::setFolder(std::optional<QString> folder) {
+    _folder = folder ? std::optional(folder->toStdString()) : std::nullopt;
 }
 
 void LoadRecorder::_record() {
@@ -64,4 +68,13 @@ void LoadRecorder::_record() {
             _latest.reset();
             Q_EMIT recorded();
         });
+}
+
+std::optional<ReportChanges> LoadRecorder::changesFor(const Tessary& inventory,
+                                                      const AppStrings& strings) const {
+    if (!_latest || !_latest->comparison.earlier ||
+        &_latest->inventory.sections() != &inventory.sections())
+        return std::nullopt;
+    const EarlierState& earlier = *_latest->comparison.earlier;
+    return ReportChanges{Report::changesSinceTitle(strings, earlier.lastSeen), earlier.changes};
 }

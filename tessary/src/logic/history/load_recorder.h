@@ -2,6 +2,7 @@
 
 #include "logic/history/inventory_history.h"
 #include "logic/models/tessary.h"
+#include "report/report_content.h"
 
 #include <QObject>
 #include <QString>
@@ -35,6 +36,14 @@ public:
     // The latest load's record once it is done; none before, and none when the latest load
     // could not be recorded.
     const std::optional<RecordedLoad>& latest() const { return _latest; }
+
+    // For tests: the folder the loads from now on are recorded in; none records nothing.
+    void setFolder(std::optional<QString> folder);
+
+    // The changes a report of `inventory` ends with, titled in the language of `strings`: those
+    // of the latest record when it is of that inventory and found changes; none otherwise.
+    std::optional<ReportChanges> changesFor(const Tessary& inventory,
+                                            const AppStrings& strings) const;
 
 Q_SIGNALS:
     void recorded();
