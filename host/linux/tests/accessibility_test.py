@@ -2,12 +2,16 @@
 """Starts the installed program as a screen reader meets it, over AT-SPI, in English and in
 Japanese, and checks what the reader finds once the inventory is shown: the names of the controls,
 a heading and a named group per card with its rows, the card area named and holding the keyboard,
-nothing of views that are not on screen, and the footer link read by its text. Then starts it
-twice on one settings folder and checks that the second start tells what changed since the first.
+nothing of views that are not on screen, and the footer link read by its text. Then it drives the
+window with the keyboard, as a screen reader's user does, and checks what the reader is told: the
+"copied" confirmation after Copy all and after a row menu's Copy row, and nothing of the about page
+behind the licences. Last it starts the program twice on one settings folder and checks that the
+second start tells what changed since the first.
 
 Run inside a D-Bus session on an X display (dbus-run-session, xvfb-run), with the program and
-tessary-report as arguments. tessary-report prints the same inventory in the same language, so
-the cards' titles and rows are checked against it rather than against a copy of the texts.
+tessary-report as arguments; xdotool types the keys. tessary-report prints the same inventory in
+the same language, so the cards' titles and rows are checked against it rather than against a copy
+of the texts.
 """
 
 import json
@@ -35,6 +39,12 @@ TEXTS = {
         "results": "PC specifications",
         "loading": "Reading the system information…",
         "retry": "Try again",
+        "copied": "Copied to the clipboard",
+        "copyRow": "Copy row",
+        "about": "About",
+        "viewLicenses": "View licenses",
+        "close": "Close",
+        "licenses": "Licenses",
     },
     "ja": {
         "switchTheme": "ライトテーマに切り替え",
@@ -46,8 +56,48 @@ TEXTS = {
         "results": "PC のスペック",
         "loading": "システム情報を読み取っています…",
         "retry": "再試行",
+        "copied": "クリップボードにコピーしました",
+        "copyRow": "行をコピー",
+        "about": "このアプリについて",
+        "viewLicenses": "ライセンスを表示",
+        "close": "閉じる",
+        "licenses": "ライセンス",
     },
 }
+
+
+class Events:
+    """The events a screen reader hears of: (kind, role, name, detail) in the order they came."""
+
+    KINDS = ("object:state-changed:showing", "object:state-changed:focused")
+
+    def __init__(self):
+        self.heard = []
+        for kind in self.KINDS:
+            pyatspi.Registry.registerEventListener(self._hear, kind)
+
+    def _hear(self, event):
+        try:
+            self.heard.append((event.type, role(event.source), event.source.name, event.detail1))
+        except GLib.Error:
+            pass  # The source has gone meanwhile.
+
+    def clear(self):
+        pump(0.2)
+        self.heard.clear()
+
+    def focused(self):
+        """The name of what took the keyboard last, if anything did since `clear`."""
+        names = [name for kind, _, name, on in self.heard if kind.endswith("focused") and on]
+        return names[-1] if names else None
+
+    def shown(self, wanted_role):
+        """The names of the items of `wanted_role` that came on show since `clear`."""
+        return [name for kind, kind_role, name, on in self.heard
+                if kind.endswith("showing") and on and kind_role == wanted_role]
+
+
+EVENTS = Events()
 
 
 def pump(seconds):
@@ -138,6 +188,27 @@ class Program:
     def find(self, predicate, seconds=20):
         return wait_for(lambda: next((n for n in self.nodes() if predicate(n)), None), seconds)
 
+    def focus_window(self):
+        """Gives the window the X keyboard focus; Xvfb has no window manager to do it."""
+        windows = subprocess.run(["xdotool", "search", "--sync", "--pid", str(self.process.pid)],
+                                 check=True, capture_output=True, text=True).stdout.split()
+        subprocess.run(["xdotool", "windowfocus", "--sync", windows[-1]], check=True)
+
+    def press(self, *keys):
+        """Types `keys` in turn, each as a user would, and lets the program answer."""
+        for key in keys:
+            subprocess.run(["xdotool", "key", key], check=True)
+            pump(0.25)
+
+    def move_to(self, name, key="Tab", presses=40):
+        """Presses `key` until the control named `name` has the keyboard; true once it has."""
+        for _ in range(presses):
+            EVENTS.clear()
+            self.press(key)
+            if EVENTS.focused() == name:
+                return True
+        return False
+
     def close(self):
         self.process.terminate()
         try:
@@ -187,6 +258,50 @@ class ScreenReader(unittest.TestCase):
             card = heading.parent
             self.assertEqual(card.name, title)
             self.assertEqual([n.name for n in walk(card) if n.name != title], rows)
+
+        program.focus_window()
+        self.check_copies_announced(program, texts, sections[0][1][0])
+        self.check_about_page_left_behind(program, texts)
+
+    def check_copies_announced(self, program, texts, first_row):
+        """Copy all, and a row menu's Copy row, are each announced in the interface language."""
+        def copied():
+            return wait_for(lambda: texts["copied"] in EVENTS.shown("notification"), 5)
+
+        self.assertTrue(program.move_to(texts["copyAll"]))
+        EVENTS.clear()
+        program.press("Return")
+        self.assertTrue(copied())
+
+        self.assertTrue(program.move_to(first_row))
+        program.press("shift+F10")
+        self.assertTrue(program.move_to(texts["copyRow"], "Down", 2))
+        EVENTS.clear()
+        program.press("Return")
+        self.assertTrue(copied())
+
+    def check_about_page_left_behind(self, program, texts):
+        """Behind the licences page, nothing of the about page is in the tree."""
+        def names():
+            return {n.name for n in program.nodes()}
+
+        self.assertTrue(program.move_to(texts["moreOptions"], "shift+Tab"))
+        window = names()
+        EVENTS.clear()
+        program.press("Return")
+        self.assertEqual(EVENTS.focused(), texts["about"])
+        program.press("Return")
+        self.assertTrue(program.find(lambda n: n.name == texts["viewLicenses"]))
+        about_page = names() - window
+        self.assertTrue({texts["viewLicenses"], texts["close"]} <= about_page)
+
+        self.assertTrue(program.move_to(texts["viewLicenses"], "shift+Tab", 3))
+        program.press("Return")
+        self.assertTrue(program.find(lambda n: role(n) == "heading"
+                                     and n.name == texts["licenses"]))
+        # The page slides away before it is hidden.
+        wait_for(lambda: not about_page & names(), 5)
+        self.assertEqual(about_page & names(), set())
 
     def test_english(self):
         self.check_language("en")

@@ -204,6 +204,32 @@ Item {
 
         // At the smallest window the last cards lie below the fold; the keyboard reaches them from
         // the card area, which comes after the copy button in the Tab order, as one reads.
+        // Scrolled to the end, the last card keeps the column's margin above the footer in every
+        // language (the rows of some scripts are taller), at the first size and the smallest.
+        function test_lastCardKeepsItsBottomMargin_data() {
+            return [{ tag: "1100 x 760", width: 1100, height: 760 },
+                    { tag: "680 x 480", width: 680, height: 480 }];
+        }
+        function test_lastCardKeepsItsBottomMargin(data) {
+            root.width = data.width;
+            root.height = data.height;
+            show();
+            const area = named("resultsList");
+            const list = area.flickable;
+            const margin = area.parent.padding;
+            const cards = Items.findAll(home, "sectionCard");
+            const last = cards[cards.length - 1];
+            const gapUnderLast = () => {
+                list.contentY = Math.max(0, list.contentHeight - list.height);
+                return list.height - last.mapToItem(list, 0, last.height).y;
+            };
+            for (const code of Frame.localeCodes) {
+                Frame.chooseLocale(code);
+                tryVerify(() => gapUnderLast() >= margin, 2000,
+                          code + ": " + gapUnderLast() + " px under the last card");
+            }
+        }
+
         function test_keysScrollTheCards() {
             root.width = 680;
             root.height = 480;
