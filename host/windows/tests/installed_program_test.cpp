@@ -253,10 +253,10 @@ void SaveScreenshot(const Picture& picture, const wchar_t* name) {
     out.write(reinterpret_cast<const char*>(picture.pixels.data()), bytes);
 }
 
-// The window once what it shows has stopped changing: the first frame drawn and the theme's
-// colours, which change with an animation, arrived. A loaded machine may draw the first frames
-// late, so a fixed wait is not enough.
-Picture SettledPicture(const Running& run, HWND window) {
+// The window once it shows the cards (far more colours than a plain frame) and has stopped
+// changing: the theme's colours change with an animation. The first load's outcome is logged
+// before its cards are drawn, which a loaded machine may do seconds later: a fixed wait raced.
+Picture DrawnPicture(const Running& run, HWND window) {
     Picture last = Capture(window);
     int unchanged = 0;
     WaitWhileRunning(run, [&] {
@@ -264,7 +264,7 @@ Picture SettledPicture(const Running& run, HWND window) {
         Picture next = Capture(window);
         unchanged = next.pixels == last.pixels ? unchanged + 1 : 0;
         last = std::move(next);
-        return unchanged == 3;
+        return unchanged >= 3 && last.DistinctColours() > 50;
     });
     return last;
 }
@@ -485,9 +485,8 @@ void ReadyViewWithTheCollectorStandIn() {
 
     if (!program.Shown())
         return;
-    // The cards have been drawn: the embedded view shows far more than a plain frame.
-    Sleep(1000);
-    const Picture picture = Capture(program.window);
+    // The cards are drawn: the embedded view shows far more than a plain frame.
+    const Picture picture = DrawnPicture(program.run, program.window);
     CHECK(picture.DistinctColours() > 50);
     SaveScreenshot(picture, L"wine-light");
     CHECK_EQ(Close(program.run, program.window), 0u);
@@ -1202,7 +1201,7 @@ void DarkAppsModeGivesADarkTitleBarAndTheDarkTheme() {
         if (!program.Shown())
             return;
         const HWND window = program.window;
-        const Picture picture = SettledPicture(program.run, window);
+        const Picture picture = DrawnPicture(program.run, window);
         // The page left of the cards, above the footer.
         background[light] = Luminance(picture.At(20, picture.height - 60));
         if (!light)
