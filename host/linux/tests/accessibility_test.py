@@ -5,7 +5,8 @@ a heading and a named group per card with its rows, the card area named and hold
 nothing of views that are not on screen, and the footer link read by its text. Then it drives the
 window with the keyboard, as a screen reader's user does, and checks what the reader is told: the
 "copied" confirmation after Copy all and after a row menu's Copy row, and nothing of the about page
-behind the licences.
+behind the licences. Last it starts the program twice on one settings folder and checks that the
+second start tells what changed since the first.
 
 Run inside a D-Bus session on an X display (dbus-run-session, xvfb-run), with the program and
 tessary-report as arguments; xdotool types the keys. tessary-report prints the same inventory in
@@ -13,6 +14,7 @@ the same language, so the cards' titles and rows are checked against it rather t
 of the texts.
 """
 
+import json
 import os
 import subprocess
 import sys
@@ -154,9 +156,11 @@ def report_sections(locale):
 class Program:
     """The program, started in `locale`, and its application on the accessibility bus."""
 
-    def __init__(self, locale):
-        self.data = tempfile.TemporaryDirectory()
-        environment = dict(os.environ, MORVEK_DATA_DIR=self.data.name, MORVEK_LOCALE=locale,
+    def __init__(self, locale, data=None):
+        """`data`: the settings folder to start with; a new, empty one without it."""
+        self.data = None if data else tempfile.TemporaryDirectory()
+        data = data or self.data.name
+        environment = dict(os.environ, MORVEK_DATA_DIR=data, MORVEK_LOCALE=locale,
                            QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
         environment.pop("QT_QPA_PLATFORM", None)
         self.process = subprocess.Popen([PROGRAM], env=environment)
@@ -211,7 +215,8 @@ class Program:
             self.process.wait(10)
         except subprocess.TimeoutExpired:
             self.process.kill()
-        self.data.cleanup()
+        if self.data:
+            self.data.cleanup()
 
 
 class ScreenReader(unittest.TestCase):
@@ -309,6 +314,58 @@ class ScreenReader(unittest.TestCase):
 
     def test_japanese(self):
         self.check_language("ja")
+
+
+def records(history):
+    """The recorded states of the history file in the folder, oldest first."""
+    try:
+        with open(history, encoding="utf-8") as file:
+            return json.load(file)["entries"]
+    except (OSError, ValueError, KeyError):
+        return []
+
+
+class ChangesSinceTheLastLook(unittest.TestCase):
+    """Two starts of the program: the first records this machine; the test then turns that
+    record into an earlier state with another operating system, and the second start tells the
+    change."""
+
+    def test_second_start_tells_what_changed(self):
+        data = tempfile.TemporaryDirectory()
+        self.addCleanup(data.cleanup)
+        history = os.path.join(data.name, "tessary", "history.json")
+
+        first = Program("en", data.name)
+        self.addCleanup(first.close)
+        self.assertIsNotNone(first.find(lambda n: n.name == TEXTS["en"]["results"]))
+        self.assertEqual(len(wait_for(lambda: records(history)) or []), 1)
+        # Nothing changed on the first look ever: no line.
+        self.assertFalse(any("since" in n.name for n in first.nodes()))
+        first.close()
+
+        # The same state, seen a day earlier with another operating system.
+        with open(history, encoding="utf-8") as file:
+            document = json.load(file)
+        entry = document["entries"][0]
+        collector = json.loads(entry["collector"])
+        collector["os"]["caption"] = "Earlier OS"
+        entry["collector"] = json.dumps(collector)
+        entry["firstSeen"] -= 86400
+        entry["lastSeen"] -= 86400
+        with open(history, "w", encoding="utf-8") as file:
+            json.dump(document, file)
+
+        second = Program("en", data.name)
+        self.addCleanup(second.close)
+        line = second.find(lambda n: n.name.startswith("1 change since "))
+        self.assertIsNotNone(line, "no changes line")
+        self.assertIn(role(line), ("toggle button", "push button"))
+        self.assertTrue(showing(line))
+        # The changed row says what it was; the second start recorded the new state.
+        row = second.find(lambda n: n.name.endswith(" (was: Earlier OS)"))
+        self.assertIsNotNone(row, "no changed row")
+        self.assertTrue(row.name.startswith("Operating system: "), row.name)
+        self.assertEqual(len(records(history)), 2)
 
 
 if __name__ == "__main__":

@@ -139,26 +139,29 @@ Item {
             show(JSON.stringify({ gpu: { name: adapter, driver: "1.2.3" } }));
             const value = Items.findAll(home, "rowValue").find(v => v.text === adapter);
             verify(value);
-            const line = value.parent;
+            const line = Items.findAll(home, "sectionRow").find(row => Items.find(row, "rowValue") === value);
             const label = Items.find(line, "rowLabel");
             const card = Items.find(home, "sectionCard");
+            // Where `item` stands in its row.
+            const inLine = (item, row) => item.mapToItem(row, 0, 0);
             compare(label.text, "Adapter");
-            compare(label.x, 0);
+            compare(inLine(label, line).x, 0);
             compare(label.width, (line.width - card.gap) / 2);
             verify(value.lineCount > 1);
             verify(!value.truncated);
             compare(value.elide, Text.ElideNone);
             compare(value.width, label.width);
-            compare(value.x + value.width, line.width);
+            compare(inLine(value, line).x + value.width, line.width);
             // The line grows with the value, and the label stays centred against it.
             verify(line.height >= value.contentHeight);
-            verify(Math.abs(label.y + label.height / 2 - line.height / 2) <= 0.5);
+            verify(Math.abs(inLine(label, line).y + label.height / 2 - line.height / 2) <= 0.5);
 
             // A short value takes only what it needs at the right edge.
             const driver = Items.findAll(home, "rowValue").find(v => v.text === "1.2.3");
+            const driverLine = Items.findAll(home, "sectionRow").find(row => Items.find(row, "rowValue") === driver);
             compare(driver.lineCount, 1);
             verify(driver.width < label.width);
-            compare(driver.x + driver.width, line.width);
+            compare(inLine(driver, driverLine).x + driver.width, driverLine.width);
         }
 
         // A value of a megabyte shows its first 500 characters and "…"; the copy holds it whole.
