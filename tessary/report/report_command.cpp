@@ -149,10 +149,6 @@ std::string dateOf(const AppStrings& strings, std::int64_t time) {
     return dateInWords(strings, localDateTime(time));
 }
 
-std::string changesSinceTitle(const AppStrings& strings, std::int64_t lastSeen) {
-    return filledPattern(strings.changesSince, {{"date", dateOf(strings, lastSeen)}});
-}
-
 // Loads of this machine go into the history, whoever makes them, so that the app and this
 // command both tell what changed since the last look by either. A saved file read with --input
 // may be of another machine, and is not this machine's history.
@@ -166,8 +162,9 @@ std::string changesSinceLastLook(const AppStrings& strings, const LoadComparison
     if (!comparison.earlier)
         return filledPattern(strings.noChangesSince,
                              {{"date", dateOf(strings, comparison.unchangedSince)}});
-    return Report::changesText(strings, {changesSinceTitle(strings, comparison.earlier->lastSeen),
-                                         comparison.earlier->changes});
+    return Report::changesText(strings,
+                               {Report::changesSinceTitle(strings, comparison.earlier->lastSeen),
+                                comparison.earlier->changes});
 }
 
 std::string differences(const AppStrings& strings, const ReportOptions& options) {
@@ -206,7 +203,7 @@ int writeInventoryReport(const ReportOptions& options, MorvekLocale language) {
         if (const LoadComparison comparison = recordThisMachine(read, collected);
             comparison.earlier)
             content.changes = ReportChanges{
-                changesSinceTitle(content.strings(), comparison.earlier->lastSeen),
+                Report::changesSinceTitle(content.strings(), comparison.earlier->lastSeen),
                 compareInventories(withVisibleText(comparison.earlier->inventory), inventory)};
     }
     return deliver(options.output, writeReport(format, content));

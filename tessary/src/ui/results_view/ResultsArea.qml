@@ -411,6 +411,10 @@ Item {
                     onClicked: Results.refresh()
                 }
             }
+            ChangesLine {
+                shell: area.shell
+                Layout.fillWidth: true
+            }
             Repeater {
                 model: Results.sections
                 delegate: SectionCard {
