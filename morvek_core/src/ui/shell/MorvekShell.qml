@@ -67,7 +67,9 @@ Item {
                 font.weight: Font.DemiBold
                 elide: Text.ElideRight
                 Layout.fillWidth: true
-                Layout.maximumWidth: implicitWidth
+                // Whole pixels: the layout rounds sizes down, and at 2x scale a fractional width
+                // rounded down cut the whole title short.
+                Layout.maximumWidth: Math.ceil(implicitWidth)
                 Layout.minimumWidth: 0
             }
             Text {
