@@ -20,9 +20,6 @@ Menu {
     property int openingIndex: 0
     // Where the menu's top lies in the window, taken when it opens.
     property real _topInWindow: 0
-    // Whether the menu has ever been opened. Menus build their entries only then: a window that
-    // never opens one pays nothing for it, nor for the fonts its entries' names need.
-    property bool populated: false
 
     y: parent ? parent.height : 0
     padding: 6
@@ -31,7 +28,6 @@ Menu {
             ? Math.min(implicitHeight, T.Overlay.overlay.height - _topInWindow - windowMargin)
             : implicitHeight
     onAboutToShow: {
-        populated = true;
         _topInWindow = parent.mapToItem(T.Overlay.overlay, 0, parent.height).y;
         openedByKeyboard = parent.pressedByKeyboard === true;
     }
