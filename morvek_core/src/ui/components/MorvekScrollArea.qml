@@ -7,8 +7,8 @@ import Morvek.Core
 // Up and Down scroll by a line, Page Up and Page Down by a page, Home and End to either end. Keys
 // pressed on a control inside go to that control, so the focused control never scrolls out of
 // view; moving the focus to a control inside scrolls that control into view. Its scroll bars are
-// made when first needed: when the pointer comes over the area, the content moves, or it is wider
-// than the area.
+// made when first needed: when the content moves or is wider than the area, or the pointer comes
+// near the edge where the bar would show.
 FocusScope {
     id: area
 
@@ -72,8 +72,9 @@ FocusScope {
     }
     // The scroll bars, once made.
     property var _scrollBars: null
-    readonly property bool _scrollBarsNeeded: hover.hovered || view.moving || view.contentY !== 0
+    readonly property bool _scrollBarsNeeded: view.moving || view.contentY !== 0
                                               || view.contentWidth > view.width
+                                              || hover.hovered && hover.point.position.x >= width - 24
     on_ScrollBarsNeededChanged: {
         if (_scrollBarsNeeded && !_scrollBars)
             _scrollBars = Qt.createComponent("MorvekScrollBars.qml").createObject(area, { flickable: view });
