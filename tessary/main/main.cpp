@@ -4,6 +4,7 @@
 #include "app_spec/tessary_app_spec.h"
 #include "di/tessary_scope.h"
 #include "engine/plugin_registry.h"
+#include "services/settings/settings_directory.h"
 #include "ui/app/morvek_bootstrap.h"
 
 #include <QCoreApplication>
@@ -78,17 +79,19 @@ void reportLoadOutcomes(TessaryController& controller) {
 
 extern "C" Q_DECL_EXPORT int morvek_app_main(const engine::EntryContext* context) {
     try {
-        MorvekBootstrap::run(tessaryAppSpec(), *context,
-                             {QStringLiteral("Tessary"), QStringLiteral("TessaryHome")},
-                             [context](MorvekScope& frame) {
-                                 // The application's providers live as long as the frame's.
-                                 auto* scope = new TessaryScope(frame);
-                                 scope->setParent(&frame);
-                                 TessaryScope::setRoot(scope);
-                                 reportFirstReadyFrame(scope->tessaryProvider(), context->window);
-                                 reportLoadOutcomes(scope->tessaryProvider());
-                                 startFirstLoad(scope->tessaryProvider(), context->window);
-                             });
+        MorvekBootstrap::run(
+            tessaryAppSpec(), *context, {QStringLiteral("Tessary"), QStringLiteral("TessaryHome")},
+            [context](MorvekScope& frame) {
+                // The application's providers live as long as the frame's.
+                // Loads are recorded beside the settings.
+                auto* scope = new TessaryScope(frame, std::make_shared<const TessaryService>(),
+                                               settingsDirectory(frame.appSpecProvider()));
+                scope->setParent(&frame);
+                TessaryScope::setRoot(scope);
+                reportFirstReadyFrame(scope->tessaryProvider(), context->window);
+                reportLoadOutcomes(scope->tessaryProvider());
+                startFirstLoad(scope->tessaryProvider(), context->window);
+            });
         return 0;
     } catch (const std::exception& error) {
         qCritical("could not start: %s", error.what());

@@ -5,6 +5,7 @@
 #include "locale/morvek_locale.h"
 #include "locale/system_locale.h"
 #include "logic/history/inventory_history.h"
+#include "logic/models/tessary_exception.h"
 #include "logic/parser/collector_output.h"
 #include "platform/bounded_read.h"
 #include "platform/environment.h"
@@ -148,10 +149,6 @@ std::string dateOf(const AppStrings& strings, std::int64_t time) {
     return dateInWords(strings, localDateTime(time));
 }
 
-std::string changesSinceTitle(const AppStrings& strings, std::int64_t lastSeen) {
-    return filledPattern(strings.changesSince, {{"date", dateOf(strings, lastSeen)}});
-}
-
 // Loads of this machine go into the history, whoever makes them, so that the app and this
 // command both tell what changed since the last look by either. A saved file read with --input
 // may be of another machine, and is not this machine's history.
@@ -165,13 +162,14 @@ std::string changesSinceLastLook(const AppStrings& strings, const LoadComparison
     if (!comparison.earlier)
         return filledPattern(strings.noChangesSince,
                              {{"date", dateOf(strings, comparison.unchangedSince)}});
-    return Report::changesText(strings, {changesSinceTitle(strings, comparison.earlier->lastSeen),
-                                         comparison.earlier->changes});
+    return Report::changesText(strings,
+                               {Report::changesSinceTitle(strings, comparison.earlier->lastSeen),
+                                comparison.earlier->changes});
 }
 
 std::string differences(const AppStrings& strings, const ReportOptions& options) {
-    const Tessary first = parseCollectorOutput(readInput(options.positional[0]));
-    const Tessary second = parseCollectorOutput(readInput(options.positional[1]));
+    const Tessary first = parseFoundInventory(readInput(options.positional[0]));
+    const Tessary second = parseFoundInventory(readInput(options.positional[1]));
     const InventoryChanges changes = compareInventories(first, second);
     return changes.empty()
                ? std::string(strings.noDifferences)
@@ -189,7 +187,7 @@ int writeInventoryReport(const ReportOptions& options, MorvekLocale language) {
     // wrong; this machine's own output always parses, and is recorded.
     const bool recorded = !options.input;
     const Tessary collected =
-        recorded || reportFormatShowsInventory(format) ? parseCollectorOutput(read) : Tessary();
+        recorded || reportFormatShowsInventory(format) ? parseFoundInventory(read) : Tessary();
     const Tessary inventory = withVisibleText(collected);
     ReportContent content{.collectorText = text,
                           .inventory = inventory,
@@ -205,10 +203,19 @@ int writeInventoryReport(const ReportOptions& options, MorvekLocale language) {
         if (const LoadComparison comparison = recordThisMachine(read, collected);
             comparison.earlier)
             content.changes = ReportChanges{
-                changesSinceTitle(content.strings(), comparison.earlier->lastSeen),
+                Report::changesSinceTitle(content.strings(), comparison.earlier->lastSeen),
                 compareInventories(withVisibleText(comparison.earlier->inventory), inventory)};
     }
     return deliver(options.output, writeReport(format, content));
+}
+
+// The line a failure is told in: an output that holds nothing gets the sentence the window shows,
+// in the report's language, since a user can act on it; any other failure its technical text.
+std::string failureText(const std::exception& error, std::optional<MorvekLocale> language) {
+    const auto* failure = dynamic_cast<const TessaryException*>(&error);
+    if (failure && failure->reason() == CollectionFailure::nothingFound && language)
+        return std::string(appStringsFor(*language).failedNothingFound);
+    return error.what();
 }
 
 } // namespace
@@ -224,20 +231,21 @@ int runReportCommand(const std::vector<std::string>& arguments) {
     if (const std::string problem = usageProblem(options); !problem.empty())
         return usage(problem);
 
+    std::optional<MorvekLocale> language;
     try {
-        const MorvekLocale language = reportLanguage(options.locale);
-        const AppStrings& strings = appStringsFor(language);
+        language = reportLanguage(options.locale);
+        const AppStrings& strings = appStringsFor(*language);
         if (options.compare)
             return deliver(options.output, visibleText(differences(strings, options), "\n") + '\n');
         if (options.changes) {
             const std::string read = collectThisMachine();
-            const LoadComparison comparison = recordThisMachine(read, parseCollectorOutput(read));
+            const LoadComparison comparison = recordThisMachine(read, parseFoundInventory(read));
             return deliver(options.output,
                            visibleText(changesSinceLastLook(strings, comparison), "\n") + '\n');
         }
-        return writeInventoryReport(options, language);
+        return writeInventoryReport(options, *language);
     } catch (const std::exception& error) {
-        complain(error.what());
+        complain(failureText(error, language));
         return failed;
     }
 }

@@ -1,9 +1,13 @@
 #include "l10n/app_strings.h"
+#include "l10n/plural_forms.h"
 #include "qt_printers.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <set>
+#include <utility>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -125,6 +129,73 @@ TEST(AppStrings, WindowActionTextsAreCompleteInEveryLanguage) {
         EXPECT_EQ(std::set<std::string_view>({s.formatText, s.formatJson, s.formatHtml}).size(),
                   3u);
         EXPECT_NE(s.copyValue, s.copyRow);
+    }
+}
+
+TEST(PluralForms, GroupTheCountsAsEachLanguageDoes) {
+    using enum PluralForm;
+    const struct {
+        MorvekLocale locale;
+        std::vector<std::pair<std::uint64_t, PluralForm>> counts;
+    } cases[] = {
+        {MorvekLocale::en, {{0, other}, {1, one}, {2, other}, {11, other}, {21, other}}},
+        {MorvekLocale::de, {{1, one}, {101, other}}},
+        {MorvekLocale::fr, {{0, one}, {1, one}, {2, other}}},
+        {MorvekLocale::pt, {{0, one}, {1, one}, {2, other}}},
+        {MorvekLocale::ru,
+         {{1, one},
+          {2, few},
+          {4, few},
+          {5, many},
+          {11, many},
+          {12, many},
+          {14, many},
+          {21, one},
+          {22, few},
+          {25, many},
+          {101, one},
+          {111, many},
+          {112, many},
+          {122, few},
+          {0, many}}},
+        {MorvekLocale::pl,
+         {{1, one}, {2, few}, {5, many}, {12, many}, {21, many}, {22, few}, {0, many}}},
+        {MorvekLocale::cs, {{1, one}, {2, few}, {4, few}, {5, other}, {22, other}, {0, other}}},
+        {MorvekLocale::ja, {{1, other}, {2, other}}},
+        {MorvekLocale::zh, {{1, other}}},
+        {MorvekLocale::ko, {{1, other}}},
+        {MorvekLocale::tr, {{1, other}}},
+        {MorvekLocale::id, {{1, other}}},
+    };
+    for (const auto& c : cases)
+        for (const auto& [count, form] : c.counts)
+            EXPECT_EQ(pluralFormOf(c.locale, count), form) << localeCode(c.locale) << " " << count;
+}
+
+// The changes line has a text for every form its language gives a count, with both places.
+TEST(PluralForms, EveryLanguageWritesEachFormOfTheChangesLine) {
+    for (const MorvekLocale locale : allMorvekLocales) {
+        const AppStrings& s = appStringsFor(locale);
+        std::set<std::string_view> used;
+        for (std::uint64_t count = 1; count <= 200; ++count) {
+            const PluralForm form = pluralFormOf(locale, count);
+            const std::string_view text = pluralText(s.changesCount, locale, count);
+            if (form != PluralForm::other) {
+                EXPECT_NE(text, s.changesCount.other) << localeCode(locale) << " " << count;
+            }
+            EXPECT_NE(text.find("{n}"), std::string_view::npos) << localeCode(locale);
+            EXPECT_NE(text.find("{date}"), std::string_view::npos) << localeCode(locale);
+            used.insert(text);
+        }
+        // No form is written and then never used.
+        std::set<std::string_view> written;
+        for (const std::string_view text :
+             {s.changesCount.one, s.changesCount.few, s.changesCount.many, s.changesCount.other})
+            if (!text.empty())
+                written.insert(text);
+        EXPECT_EQ(used, written) << localeCode(locale);
+        EXPECT_NE(s.rowWas.find("{value}"), std::string_view::npos) << localeCode(locale);
+        EXPECT_FALSE(s.rowNew.empty()) << localeCode(locale);
     }
 }
 

@@ -135,6 +135,11 @@ TEST(DatesInWords, WriteEachLanguagesOwnDate) {
         EXPECT_EQ(dateInWords(appStringsFor(c.locale), moment), c.date);
         EXPECT_EQ(dateTimeInWords(appStringsFor(c.locale), moment), c.dateTime);
     }
+    // The first of a month, where a language writes it apart.
+    const LocalDateTime first{.year = 2026, .month = 12, .day = 1, .hour = 0, .minute = 0};
+    EXPECT_EQ(dateInWords(AppStringsFr, first), "1er décembre 2026");
+    EXPECT_EQ(dateInWords(AppStringsEn, first), "1 December 2026");
+    EXPECT_EQ(dateInWords(AppStringsFr, moment), "3 décembre 2026");
     EXPECT_EQ(filledPattern("{a} and {b}, {unknown} {", {{"a", "x"}, {"b", "{a}"}}),
               "x and {a}, {unknown} {");
 }

@@ -286,8 +286,10 @@ TEST(ReportCommandSurroundings, RefusesInputThatIsNotARegularFileOfAFewMegabytes
     ASSERT_TRUE(QFile::link(u"/dev/zero"_s, zeroLink));
     const QString tooLarge = folder.filePath(u"large.json"_s);
     writeAll(tooLarge, "{}" + QByteArray(inputLimit - 1, ' '));
+    // A real inventory, padded with white space up to the limit.
     const QString atTheLimit = folder.filePath(u"limit.json"_s);
-    writeAll(atTheLimit, "{}" + QByteArray(inputLimit - 2, ' '));
+    const QByteArray inventory = readAll(QString::fromStdString(fixture));
+    writeAll(atTheLimit, inventory + QByteArray(qsizetype(inputLimit) - inventory.size(), ' '));
 
     const struct {
         const char* name;

@@ -276,6 +276,42 @@ TEST(ReportCommand, FailsWithTheLoadsTextAndStatusOne) {
         << missing.err.toStdString();
 }
 
+// Every query failed: a document of empty members describes no machine, and an empty report would
+// pass for one. The command fails with the window's sentence in the report's language.
+TEST(ReportCommand, FailsInTheReportsLanguageWhenTheCollectorFoundNothing) {
+    QTemporaryDir folder;
+    const QString nothing = folder.filePath(u"nothing.json"_s);
+    QFile file(nothing);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(R"({"os":{"caption":"","build":""},"cpu":{},"disks":[],"volumes":[]})");
+    file.close();
+    const struct {
+        QStringList arguments;
+        const AppStrings& strings;
+    } cases[] = {
+        {{u"--input"_s, nothing, u"--locale"_s, u"ja"_s}, AppStringsJa},
+        {{u"--input"_s, nothing, u"--format=html"_s, u"--locale"_s, u"ru"_s}, AppStringsRu},
+        {{u"--input"_s, nothing, u"--format=openmetrics"_s}, AppStringsEn},
+        {{u"--input"_s, nothing, u"--output"_s, folder.filePath(u"report.txt"_s)}, AppStringsEn},
+        {{u"--compare"_s, fixture, nothing, u"--locale"_s, u"de"_s}, AppStringsDe},
+    };
+    for (const auto& c : cases) {
+        const ReportRun run = report(c.arguments);
+        const std::string what = c.arguments.join(u' ').toStdString();
+        EXPECT_EQ(run.exitCode, 1) << what;
+        EXPECT_TRUE(run.out.isEmpty()) << what;
+        EXPECT_EQ(run.err,
+                  u"tessary-report: "_s + QString::fromUtf8(c.strings.failedNothingFound) + u'\n')
+            << what;
+    }
+    EXPECT_FALSE(QFile::exists(folder.filePath(u"report.txt"_s)));
+
+    // The document as read stays on show, for a look at what the collector wrote.
+    const ReportRun json = report({u"--input"_s, nothing, u"--json"_s});
+    EXPECT_EQ(json.exitCode, 0) << json.err.toStdString();
+    EXPECT_TRUE(json.out.startsWith(u"{\"os\""_s)) << json.out.toStdString();
+}
+
 TEST(ReportCommand, RejectsUsageErrorsWithStatusTwo) {
     for (const QStringList& arguments :
          {QStringList{u"--locale"_s, u"xx"_s}, QStringList{u"--bogus"_s}, QStringList{u"extra"_s},

@@ -51,8 +51,8 @@ protected:
                                  shellCollector(_script, folder.path()))));
         awaitFuture(scope->tessaryProvider().load(), 30s);
         ASSERT_EQ(scope->tessaryProvider().state().document(), document);
-        saver.emplace(scope->tessaryProvider(), scope->appStringsProvider(),
-                      [this](const SaveFileRequest& request) {
+        saver.emplace(scope->tessaryProvider(), scope->loadRecorderProvider(),
+                      scope->appStringsProvider(), [this](const SaveFileRequest& request) {
                           requests.push_back(request);
                           answer = std::make_shared<QPromise<std::optional<SaveFileChoice>>>();
                           answer->start();

@@ -2,13 +2,19 @@
 """Starts the installed program as a screen reader meets it, over AT-SPI, in English and in
 Japanese, and checks what the reader finds once the inventory is shown: the names of the controls,
 a heading and a named group per card with its rows, the card area a named group holding the
-keyboard, nothing of views that are not on screen, and the footer a link read by its text.
+keyboard, nothing of views that are not on screen, and the footer a link read by its text. Then it
+drives the window with the keyboard, as a screen reader's user does, and checks what the reader is
+told: the "copied" confirmation after Copy all and after a row menu's Copy row, and nothing of the
+about page behind the licences. Last it starts the program twice on one settings folder and checks
+that the second start tells what changed since the first.
 
 Run inside a D-Bus session on an X display (dbus-run-session, xvfb-run), with the program and
-tessary-report as arguments. tessary-report prints the same inventory in the same language, so
-the cards' titles and rows are checked against it rather than against a copy of the texts.
+tessary-report as arguments; xdotool types the keys. tessary-report prints the same inventory in
+the same language, so the cards' titles and rows are checked against it rather than against a copy
+of the texts.
 """
 
+import json
 import os
 import subprocess
 import sys
@@ -33,6 +39,12 @@ TEXTS = {
         "results": "PC specifications",
         "loading": "Reading the system information…",
         "retry": "Try again",
+        "copied": "Copied to the clipboard",
+        "copyRow": "Copy row",
+        "about": "About",
+        "viewLicenses": "View licenses",
+        "close": "Close",
+        "licenses": "Licenses",
     },
     "ja": {
         "switchTheme": "ライトテーマに切り替え",
@@ -44,8 +56,48 @@ TEXTS = {
         "results": "PC のスペック",
         "loading": "システム情報を読み取っています…",
         "retry": "再試行",
+        "copied": "クリップボードにコピーしました",
+        "copyRow": "行をコピー",
+        "about": "このアプリについて",
+        "viewLicenses": "ライセンスを表示",
+        "close": "閉じる",
+        "licenses": "ライセンス",
     },
 }
+
+
+class Events:
+    """The events a screen reader hears of: (kind, role, name, detail) in the order they came."""
+
+    KINDS = ("object:state-changed:showing", "object:state-changed:focused")
+
+    def __init__(self):
+        self.heard = []
+        for kind in self.KINDS:
+            pyatspi.Registry.registerEventListener(self._hear, kind)
+
+    def _hear(self, event):
+        try:
+            self.heard.append((event.type, role(event.source), event.source.name, event.detail1))
+        except GLib.Error:
+            pass  # The source has gone meanwhile.
+
+    def clear(self):
+        pump(0.2)
+        self.heard.clear()
+
+    def focused(self):
+        """The name of what took the keyboard last, if anything did since `clear`."""
+        names = [name for kind, _, name, on in self.heard if kind.endswith("focused") and on]
+        return names[-1] if names else None
+
+    def shown(self, wanted_role):
+        """The names of the items of `wanted_role` that came on show since `clear`."""
+        return [name for kind, kind_role, name, on in self.heard
+                if kind.endswith("showing") and on and kind_role == wanted_role]
+
+
+EVENTS = Events()
 
 
 def pump(seconds):
@@ -104,9 +156,11 @@ def report_sections(locale):
 class Program:
     """The program, started in `locale`, and its application on the accessibility bus."""
 
-    def __init__(self, locale):
-        self.data = tempfile.TemporaryDirectory()
-        environment = dict(os.environ, MORVEK_DATA_DIR=self.data.name, MORVEK_LOCALE=locale,
+    def __init__(self, locale, data=None):
+        """`data`: the settings folder to start with; a new, empty one without it."""
+        self.data = None if data else tempfile.TemporaryDirectory()
+        data = data or self.data.name
+        environment = dict(os.environ, MORVEK_DATA_DIR=data, MORVEK_LOCALE=locale,
                            QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
         environment.pop("QT_QPA_PLATFORM", None)
         self.process = subprocess.Popen([PROGRAM], env=environment)
@@ -134,13 +188,35 @@ class Program:
     def find(self, predicate, seconds=20):
         return wait_for(lambda: next((n for n in self.nodes() if predicate(n)), None), seconds)
 
+    def focus_window(self):
+        """Gives the window the X keyboard focus; Xvfb has no window manager to do it."""
+        windows = subprocess.run(["xdotool", "search", "--sync", "--pid", str(self.process.pid)],
+                                 check=True, capture_output=True, text=True).stdout.split()
+        subprocess.run(["xdotool", "windowfocus", "--sync", windows[-1]], check=True)
+
+    def press(self, *keys):
+        """Types `keys` in turn, each as a user would, and lets the program answer."""
+        for key in keys:
+            subprocess.run(["xdotool", "key", key], check=True)
+            pump(0.25)
+
+    def move_to(self, name, key="Tab", presses=40):
+        """Presses `key` until the control named `name` has the keyboard; true once it has."""
+        for _ in range(presses):
+            EVENTS.clear()
+            self.press(key)
+            if EVENTS.focused() == name:
+                return True
+        return False
+
     def close(self):
         self.process.terminate()
         try:
             self.process.wait(10)
         except subprocess.TimeoutExpired:
             self.process.kill()
-        self.data.cleanup()
+        if self.data:
+            self.data.cleanup()
 
 
 class ScreenReader(unittest.TestCase):
@@ -183,11 +259,107 @@ class ScreenReader(unittest.TestCase):
             self.assertEqual(card.name, title)
             self.assertEqual([n.name for n in walk(card) if n.name != title], rows)
 
+        program.focus_window()
+        self.check_copies_announced(program, texts, sections[0][1][0])
+        self.check_about_page_left_behind(program, texts)
+
+    def check_copies_announced(self, program, texts, first_row):
+        """Copy all, and a row menu's Copy row, are each announced in the interface language."""
+        def copied():
+            return wait_for(lambda: texts["copied"] in EVENTS.shown("notification"), 5)
+
+        self.assertTrue(program.move_to(texts["copyAll"]))
+        EVENTS.clear()
+        program.press("Return")
+        self.assertTrue(copied())
+
+        self.assertTrue(program.move_to(first_row))
+        program.press("shift+F10")
+        self.assertTrue(program.move_to(texts["copyRow"], "Down", 2))
+        EVENTS.clear()
+        program.press("Return")
+        self.assertTrue(copied())
+
+    def check_about_page_left_behind(self, program, texts):
+        """Behind the licences page, nothing of the about page is in the tree."""
+        def names():
+            return {n.name for n in program.nodes()}
+
+        self.assertTrue(program.move_to(texts["moreOptions"], "shift+Tab"))
+        window = names()
+        EVENTS.clear()
+        program.press("Return")
+        self.assertEqual(EVENTS.focused(), texts["about"])
+        program.press("Return")
+        self.assertTrue(program.find(lambda n: n.name == texts["viewLicenses"]))
+        about_page = names() - window
+        self.assertTrue({texts["viewLicenses"], texts["close"]} <= about_page)
+
+        self.assertTrue(program.move_to(texts["viewLicenses"], "shift+Tab", 3))
+        program.press("Return")
+        self.assertTrue(program.find(lambda n: role(n) == "heading"
+                                     and n.name == texts["licenses"]))
+        # The page slides away before it is hidden.
+        wait_for(lambda: not about_page & names(), 5)
+        self.assertEqual(about_page & names(), set())
+
     def test_english(self):
         self.check_language("en")
 
     def test_japanese(self):
         self.check_language("ja")
+
+
+def records(history):
+    """The recorded states of the history file in the folder, oldest first."""
+    try:
+        with open(history, encoding="utf-8") as file:
+            return json.load(file)["entries"]
+    except (OSError, ValueError, KeyError):
+        return []
+
+
+class ChangesSinceTheLastLook(unittest.TestCase):
+    """Two starts of the program: the first records this machine; the test then turns that
+    record into an earlier state with another operating system, and the second start tells the
+    change."""
+
+    def test_second_start_tells_what_changed(self):
+        data = tempfile.TemporaryDirectory()
+        self.addCleanup(data.cleanup)
+        history = os.path.join(data.name, "tessary", "history.json")
+
+        first = Program("en", data.name)
+        self.addCleanup(first.close)
+        self.assertIsNotNone(first.find(lambda n: n.name == TEXTS["en"]["results"]))
+        self.assertEqual(len(wait_for(lambda: records(history)) or []), 1)
+        # Nothing changed on the first look ever: no line.
+        self.assertFalse(any("since" in n.name for n in first.nodes()))
+        first.close()
+
+        # The same state, seen a day earlier with another operating system.
+        with open(history, encoding="utf-8") as file:
+            document = json.load(file)
+        entry = document["entries"][0]
+        collector = json.loads(entry["collector"])
+        collector["os"]["caption"] = "Earlier OS"
+        entry["collector"] = json.dumps(collector)
+        entry["firstSeen"] -= 86400
+        entry["lastSeen"] -= 86400
+        with open(history, "w", encoding="utf-8") as file:
+            json.dump(document, file)
+
+        second = Program("en", data.name)
+        self.addCleanup(second.close)
+        line = second.find(lambda n: n.name.startswith("1 change since "))
+        self.assertIsNotNone(line, "no changes line")
+        self.assertIn(role(line), ("toggle button", "push button"))
+        self.assertTrue(showing(line))
+        # The changed row says what it was; the second start recorded the new state.
+        row = second.find(lambda n: n.name.endswith(" (was: Earlier OS)"))
+        self.assertIsNotNone(row, "no changed row")
+        self.assertTrue(row.name.startswith("Operating system: "), row.name)
+        self.assertEqual(len(records(history)), 2)
 
 
 if __name__ == "__main__":

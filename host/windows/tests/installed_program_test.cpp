@@ -7,6 +7,7 @@
 // (the paths as the build machine names them; Wine reaches them through drive Z:).
 
 #include "check.h"
+#include "l10n/app_strings.h"
 #include "win32_test_support.h"
 
 #include <algorithm>
@@ -14,12 +15,15 @@
 #include <cstring>
 #include <cwchar>
 #include <fstream>
+#include <initializer_list>
 #include <map>
 #include <optional>
+#include <sddl.h>
 #include <shellapi.h>
 #include <shlobj.h>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -249,6 +253,22 @@ void SaveScreenshot(const Picture& picture, const wchar_t* name) {
     out.write(reinterpret_cast<const char*>(picture.pixels.data()), bytes);
 }
 
+// The window once it shows the cards (far more colours than a plain frame) and has stopped
+// changing: the theme's colours change with an animation. The first load's outcome is logged
+// before its cards are drawn, which a loaded machine may do seconds later: a fixed wait raced.
+Picture DrawnPicture(const Running& run, HWND window) {
+    Picture last = Capture(window);
+    int unchanged = 0;
+    WaitWhileRunning(run, [&] {
+        Sleep(250);
+        Picture next = Capture(window);
+        unchanged = next.pixels == last.pixels ? unchanged + 1 : 0;
+        last = std::move(next);
+        return unchanged >= 3 && last.DistinctColours() > 50;
+    });
+    return last;
+}
+
 double Luminance(std::uint32_t pixel) {
     return 0.2126 * ((pixel >> 16) & 0xFF) + 0.7152 * ((pixel >> 8) & 0xFF) +
            0.0722 * (pixel & 0xFF);
@@ -465,9 +485,8 @@ void ReadyViewWithTheCollectorStandIn() {
 
     if (!program.Shown())
         return;
-    // The cards have been drawn: the embedded view shows far more than a plain frame.
-    Sleep(1000);
-    const Picture picture = Capture(program.window);
+    // The cards are drawn: the embedded view shows far more than a plain frame.
+    const Picture picture = DrawnPicture(program.run, program.window);
     CHECK(picture.DistinctColours() > 50);
     SaveScreenshot(picture, L"wine-light");
     CHECK_EQ(Close(program.run, program.window), 0u);
@@ -728,22 +747,52 @@ void CancelOfASlowLoadEndsTheCollectorAndItsProcesses() {
     CHECK_EQ(Close(run, window), 0u);
 }
 
+// How tessary-report.exe is run: its environment on top of ours, and the token it runs with (null:
+// ours).
+struct ReportRun {
+    std::map<std::wstring, std::wstring> environment;
+    HANDLE token = nullptr;
+};
+
 // Runs tessary-report.exe with `arguments`, its standard output and error on `output`; its exit
 // code.
-DWORD RunReport(const std::wstring& arguments, HANDLE output) {
+DWORD RunReport(const std::wstring& arguments, HANDLE output, const ReportRun& how = {}) {
     const std::wstring program = paths.install + L"\\tessary-report.exe";
     std::wstring commandLine = L"\"" + program + L"\" " + arguments;
+    std::vector<wchar_t> environment = EnvironmentBlock(how.environment);
     STARTUPINFOW startup{};
     startup.cb = sizeof(startup);
     startup.dwFlags = STARTF_USESTDHANDLES;
     startup.hStdOutput = output;
     startup.hStdError = output;
     PROCESS_INFORMATION process{};
-    if (!CHECK(CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0,
-                              nullptr, nullptr, &startup, &process)))
+    const DWORD flags = CREATE_UNICODE_ENVIRONMENT;
+    const bool started =
+        how.token != nullptr
+            ? CreateProcessAsUserW(how.token, program.c_str(), commandLine.data(), nullptr, nullptr,
+                                   TRUE, flags, environment.data(), nullptr, &startup, &process)
+            : CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, TRUE, flags,
+                             environment.data(), nullptr, &startup, &process);
+    if (!CHECK(started))
         return 99;
     WaitForSingleObject(process.hProcess, 60000);
     return check::ExitCodeAndClose(process);
+}
+
+// Runs tessary-report.exe over the collector's stand-in in `session`; its exit code, with its
+// standard output and error in `output`.
+DWORD RunReportOverTheStandIn(const Session& session, const std::wstring& arguments,
+                              std::string& output, HANDLE token = nullptr) {
+    const std::wstring saved = session.folder + L"\\report-output.txt";
+    SECURITY_ATTRIBUTES inherit{sizeof(inherit), nullptr, TRUE};
+    const HANDLE file = CreateFileW(saved.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherit,
+                                    CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ReportRun how{session.launch.environment, token};
+    how.environment[L"MORVEK_DATA_DIR"] = session.appData;
+    const DWORD status = RunReport(arguments, file, how);
+    CloseHandle(file);
+    output = check::ReadFile(saved);
+    return status;
 }
 
 // Splits `text` into its lines, without their line ends.
@@ -797,6 +846,87 @@ void ReportInAConsoleReadsBackExactly() {
     }
     CloseHandle(console);
     FreeConsole();
+}
+
+// Every query failed: the collector wrote a document of empty members. The command fails with the
+// window's sentence in the report's language, and prints no empty report.
+void ReportFailsWhenTheCollectorFoundNothing() {
+    Session session(L"report-nothing");
+    session.UseStandInCollector();
+    const std::wstring nothing = session.folder + L"\\nothing.json";
+    std::ofstream(nothing.c_str(), std::ios::binary)
+        << R"({"os":{"caption":"","build":"","arch":""},"cpu":{},"disks":[],"volumes":[]})";
+    session.launch.environment[L"TESSARY_STAND_IN_OUTPUT"] = nothing;
+    std::string output;
+    CHECK_EQ(RunReportOverTheStandIn(session, L"--locale ja", output), 1u);
+    const std::string expected =
+        "tessary-report: " + std::string(AppStringsJa.failedNothingFound) + "\n";
+    if (!CHECK(output == expected))
+        std::fprintf(stderr, "  it wrote: %s\n", output.c_str());
+}
+
+// Whether `rights` (a DACL in SDDL) gives anything to any of `sids`.
+bool GivesAnythingTo(const std::string& rights, std::initializer_list<WELL_KNOWN_SID_TYPE> sids) {
+    PSECURITY_DESCRIPTOR descriptor = nullptr;
+    if (!ConvertStringSecurityDescriptorToSecurityDescriptorW(Wide(rights).c_str(), SDDL_REVISION_1,
+                                                              &descriptor, nullptr))
+        return true;
+    BOOL present = FALSE;
+    BOOL defaulted = FALSE;
+    PACL acl = nullptr;
+    GetSecurityDescriptorDacl(descriptor, &present, &acl, &defaulted);
+    bool gives = !present || acl == nullptr; // no DACL: everyone may do anything
+    for (DWORD index = 0; !gives && index < acl->AceCount; ++index) {
+        void* entry = nullptr;
+        GetAce(acl, index, &entry);
+        const auto* allowed = static_cast<const ACCESS_ALLOWED_ACE*>(entry);
+        if (allowed->Header.AceType != ACCESS_ALLOWED_ACE_TYPE)
+            continue;
+        auto* sid = const_cast<DWORD*>(&allowed->SidStart);
+        for (const WELL_KNOWN_SID_TYPE type : sids)
+            gives = gives || IsWellKnownSid(sid, type);
+    }
+    LocalFree(descriptor);
+    return gives;
+}
+
+// The run folder of an elevated program is the administrators' and the system's alone; not
+// elevated, it takes the temporary folder's rights. The test runs the command once with its own
+// token and once with the linked one (the other of elevated and not elevated), and reads the
+// rights the collector's stand-in found on its folder.
+void RunFolderIsTheAdministratorsAloneWhenElevated() {
+    HANDLE own = nullptr;
+    TOKEN_LINKED_TOKEN linked{};
+    DWORD size = 0;
+    if (!CHECK(OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &own)) ||
+        !CHECK(GetTokenInformation(own, TokenLinkedToken, &linked, sizeof(linked), &size)))
+        return;
+    CloseHandle(own);
+    std::map<std::string, std::string> rightsWhenElevated; // "0"/"1" → the folder's rights
+    for (const HANDLE token : {HANDLE(nullptr), linked.LinkedToken}) {
+        Session session(token ? L"rights-linked" : L"rights-own");
+        const std::wstring record = session.UseStandInCollector();
+        std::string output;
+        CHECK_EQ(RunReportOverTheStandIn(session, L"--locale en", output, token), 0u);
+        const std::vector<std::string> rights = RecordedValues(record, "folder rights: ");
+        const std::vector<std::string> elevated = RecordedValues(record, "elevated: ");
+        if (CHECK_EQ(rights.size(), 1u) && CHECK_EQ(elevated.size(), 1u))
+            rightsWhenElevated[elevated[0]] = rights[0];
+    }
+    CloseHandle(linked.LinkedToken);
+    if (!CHECK_EQ(rightsWhenElevated.size(), 2u))
+        return;
+    const std::string& restricted = rightsWhenElevated["1"];
+    std::fprintf(stderr, "  elevated: %s\n  not elevated: %s\n", restricted.c_str(),
+                 rightsWhenElevated["0"].c_str());
+    CHECK(restricted != rightsWhenElevated["0"]);
+    CHECK(!GivesAnythingTo(
+        restricted, {WinWorldSid, WinBuiltinUsersSid, WinAuthenticatedUserSid, WinInteractiveSid}));
+    // Where the system keeps the rights as given (Windows), they are exactly these, protected
+    // from the temporary folder's.
+    if (restricted.starts_with("D:P"))
+        CHECK(restricted == "D:P(A;OICI;FA;;;BA)(A;OICI;FA;;;SY)" ||
+              restricted == "D:PAI(A;OICI;FA;;;BA)(A;OICI;FA;;;SY)");
 }
 
 // The process's visible top-level windows.
@@ -902,6 +1032,137 @@ void ViewIsTheChildThatFillsTheWindowAndAltF4Exits() {
     CHECK_EQ(Finish(run), 0u);
 }
 
+// The process's visible top-level window other than `host`: a dialog it opened, once there.
+HWND DialogOf(const Running& run, HWND host) {
+    struct Search {
+        DWORD id;
+        HWND host;
+        HWND found;
+    } search{run.process.dwProcessId, host, nullptr};
+    WaitWhileRunning(run, [&] {
+        EnumWindows(
+            [](HWND window, LPARAM context) -> BOOL {
+                auto* wanted = reinterpret_cast<Search*>(context);
+                DWORD owner = 0;
+                GetWindowThreadProcessId(window, &owner);
+                if (owner == wanted->id && window != wanted->host && IsWindowVisible(window))
+                    wanted->found = window;
+                return wanted->found == nullptr;
+            },
+            reinterpret_cast<LPARAM>(&search));
+        return search.found != nullptr;
+    });
+    return search.found;
+}
+
+// The descendants of `parent` of the window class `className`.
+std::vector<HWND> ChildrenOf(HWND parent, const wchar_t* className) {
+    struct Search {
+        const wchar_t* className;
+        std::vector<HWND> found;
+    } search{className, {}};
+    EnumChildWindows(
+        parent,
+        [](HWND window, LPARAM context) -> BOOL {
+            auto* wanted = reinterpret_cast<Search*>(context);
+            wchar_t name[64] = {};
+            GetClassNameW(window, name, 64);
+            if (_wcsicmp(name, wanted->className) == 0 && IsWindowVisible(window))
+                wanted->found.push_back(window);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+// Types `text` as a keyboard would, into the window that has the keyboard.
+void Type(const std::wstring& text) {
+    std::vector<INPUT> inputs;
+    for (const wchar_t c : text)
+        for (const DWORD up : {DWORD(0), DWORD(KEYEVENTF_KEYUP)}) {
+            INPUT input{};
+            input.type = INPUT_KEYBOARD;
+            input.ki.wScan = c;
+            input.ki.dwFlags = KEYEVENTF_UNICODE | up;
+            inputs.push_back(input);
+        }
+    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
+void PressCtrl(WORD key) {
+    INPUT keys[4] = {};
+    const WORD codes[4] = {VK_CONTROL, key, key, VK_CONTROL};
+    for (int i = 0; i < 4; ++i) {
+        keys[i].type = INPUT_KEYBOARD;
+        keys[i].ki.wVk = codes[i];
+        keys[i].ki.wScan = static_cast<WORD>(MapVirtualKeyW(codes[i], MAPVK_VK_TO_VSC));
+        keys[i].ki.dwFlags = i >= 2 ? KEYEVENTF_KEYUP : 0;
+    }
+    SendInput(4, keys, sizeof(INPUT));
+}
+
+// Ctrl+S, a name typed without an extension and a type chosen in the system's dialog, Enter: the
+// report is saved in that type, under the name with the type's extension.
+void SaveDialogWritesTheChosenType() {
+    Session session(L"save");
+    session.UseStandInCollector();
+    Opened program = Open(session);
+    if (!program.Shown())
+        return;
+    Running& run = program.run;
+    const HWND window = program.window;
+    const struct {
+        int type; // in the dialog's list of types
+        const wchar_t* name;
+        const char* begins;
+    } cases[] = {
+        {0, L"report-text.txt", "Tessary "},
+        {1, L"report-json.json", "{\"report\":{\"program\":\"Tessary "},
+        {2, L"report-html.html", "<!DOCTYPE html>"},
+    };
+    for (const auto& c : cases) {
+        SetForegroundWindow(window);
+        CHECK(WaitWhileRunning(run, [&] { return GetForegroundWindow() == window; }));
+        PressCtrl('S');
+        const HWND dialog = DialogOf(run, window);
+        if (!CHECK(dialog != nullptr))
+            break;
+        // The list of the three types, and the file name, which has the keyboard.
+        HWND types = nullptr;
+        for (const HWND box : ChildrenOf(dialog, L"ComboBox"))
+            if (SendMessageW(box, CB_GETCOUNT, 0, 0) == 3)
+                types = box;
+        HWND name = nullptr;
+        CHECK(WaitWhileRunning(run, [&] {
+            name = KeyboardWindowOf(dialog);
+            wchar_t className[16] = {};
+            GetClassNameW(name, className, 16);
+            return _wcsicmp(className, L"Edit") == 0;
+        }));
+        if (!CHECK(types != nullptr) || !CHECK(name != nullptr)) {
+            PostMessageW(dialog, WM_CLOSE, 0, 0);
+            break;
+        }
+        SendMessageW(types, CB_SETCURSEL, static_cast<WPARAM>(c.type), 0);
+        SendMessageW(GetParent(types), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(types), CBN_SELCHANGE),
+                     reinterpret_cast<LPARAM>(types));
+        const std::wstring file = session.folder + L"\\" + c.name;
+        const std::wstring typed = file.substr(0, file.rfind(L'.'));
+        SendMessageW(name, EM_SETSEL, 0, -1);
+        Type(typed);
+        Press(VK_RETURN);
+        std::string saved;
+        WaitWhileRunning(run, [&] {
+            saved = check::ReadFile(file);
+            return !saved.empty();
+        });
+        if (!CHECK(saved.starts_with(c.begins)))
+            std::fprintf(stderr, "  %ls begins: %s\n", c.name, saved.substr(0, 40).c_str());
+        CHECK(Contains(saved, "Microsoft Windows 11 Pro"));
+    }
+    CHECK_EQ(Close(run, window), 0u);
+}
+
 void InstallerLanguageIsChosenAndSaved() {
     check::RegistryValueGuard language(kInstallerKey, L"InstallerLanguage");
     CHECK(language.SetText(L"de"));
@@ -940,8 +1201,7 @@ void DarkAppsModeGivesADarkTitleBarAndTheDarkTheme() {
         if (!program.Shown())
             return;
         const HWND window = program.window;
-        Sleep(1000); // the theme's colour change is animated
-        const Picture picture = Capture(window);
+        const Picture picture = DrawnPicture(program.run, window);
         // The page left of the cards, above the footer.
         background[light] = Luminance(picture.At(20, picture.height - 60));
         if (!light)
@@ -1105,8 +1365,12 @@ int main(int argc, char** argv) {
             {"ViewIsTheChildThatFillsTheWindowAndAltF4Exits",
              ViewIsTheChildThatFillsTheWindowAndAltF4Exits},
             {"ReportInAConsoleReadsBackExactly", ReportInAConsoleReadsBackExactly},
+            {"ReportFailsWhenTheCollectorFoundNothing", ReportFailsWhenTheCollectorFoundNothing},
+            {"RunFolderIsTheAdministratorsAloneWhenElevated",
+             RunFolderIsTheAdministratorsAloneWhenElevated},
             {"WritesNoQtMessagesUnlessAskedFor", WritesNoQtMessagesUnlessAskedFor},
             {"InstallerLanguageIsChosenAndSaved", InstallerLanguageIsChosenAndSaved},
+            {"SaveDialogWritesTheChosenType", SaveDialogWritesTheChosenType},
             {"DarkAppsModeGivesADarkTitleBarAndTheDarkTheme",
              DarkAppsModeGivesADarkTitleBarAndTheDarkTheme},
             {"FooterLinkReachesShellExecute", FooterLinkReachesShellExecute},

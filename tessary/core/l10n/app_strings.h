@@ -1,5 +1,6 @@
 #pragma once
 
+#include "l10n/plural_forms.h"
 #include "locale/morvek_locale.h"
 #include "text/string_catalogue.h"
 
@@ -87,6 +88,11 @@ struct AppStrings {
     std::string_view saveFailed;      // ": " and the reason follow
     // A slow or failed load
     TESSARY_LOAD_VIEW_STRINGS(MORVEK_CATALOGUE_TEXT)
+    // The window's changes since the last look
+    PluralText changesCount;       // the line above the cards: {n} changes since the look on {date}
+    std::string_view rowWas;       // under a changed row's value, subdued: its earlier {value}
+    std::string_view rowNew;       // beside the label of a row that is new since the last look
+    std::string_view firstOfMonth; // a date's {day} on the first of a month ("1", French "1er")
 };
 
 // One constant catalogue per interface language, each in its own unit.

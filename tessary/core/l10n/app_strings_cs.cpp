@@ -67,4 +67,11 @@ const AppStrings AppStringsCs{
     .failedNothingFound = "V tomto počítači nebyly nalezeny žádné informace o systému.",
     .failedStopped = "Načítání bylo zastaveno.",
     .copyDetails = "Kopírovat podrobnosti",
+    // The window's changes since the last look
+    .changesCount = {.one = "{n} změna od {date}",
+                     .few = "{n} změny od {date}",
+                     .other = "{n} změn od {date}"},
+    .rowWas = "dříve: {value}",
+    .rowNew = "přidáno",
+    .firstOfMonth = "1",
 };

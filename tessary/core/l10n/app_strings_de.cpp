@@ -67,4 +67,10 @@ const AppStrings AppStringsDe{
     .failedNothingFound = "Auf diesem PC wurden keine Systeminformationen gefunden.",
     .failedStopped = "Das Lesen wurde abgebrochen.",
     .copyDetails = "Details kopieren",
+    // The window's changes since the last look
+    .changesCount = {.one = "{n} Änderung seit dem {date}",
+                     .other = "{n} Änderungen seit dem {date}"},
+    .rowWas = "vorher: {value}",
+    .rowNew = "neu",
+    .firstOfMonth = "1",
 };

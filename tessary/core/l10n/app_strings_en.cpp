@@ -67,4 +67,9 @@ const AppStrings AppStringsEn{
     .failedNothingFound = "No system information was found on this PC.",
     .failedStopped = "Reading was stopped.",
     .copyDetails = "Copy details",
+    // The window's changes since the last look
+    .changesCount = {.one = "{n} change since {date}", .other = "{n} changes since {date}"},
+    .rowWas = "was: {value}",
+    .rowNew = "new",
+    .firstOfMonth = "1",
 };

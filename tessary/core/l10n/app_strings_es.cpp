@@ -67,4 +67,9 @@ const AppStrings AppStringsEs{
     .failedNothingFound = "No se encontró información del sistema en este PC.",
     .failedStopped = "Se detuvo la lectura.",
     .copyDetails = "Copiar detalles",
+    // The window's changes since the last look
+    .changesCount = {.one = "{n} cambio desde el {date}", .other = "{n} cambios desde el {date}"},
+    .rowWas = "antes: {value}",
+    .rowNew = "nuevo",
+    .firstOfMonth = "1",
 };

@@ -67,4 +67,10 @@ const AppStrings AppStringsFr{
     .failedNothingFound = "Aucune information système n’a été trouvée sur ce PC.",
     .failedStopped = "La lecture a été arrêtée.",
     .copyDetails = "Copier les détails",
+    // The window's changes since the last look
+    .changesCount = {.one = "{n} modification depuis le {date}",
+                     .other = "{n} modifications depuis le {date}"},
+    .rowWas = "auparavant : {value}",
+    .rowNew = "nouveau",
+    .firstOfMonth = "1er",
 };

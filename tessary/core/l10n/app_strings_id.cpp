@@ -67,4 +67,9 @@ const AppStrings AppStringsId{
     .failedNothingFound = "Tidak ada informasi sistem yang ditemukan di PC ini.",
     .failedStopped = "Pembacaan dihentikan.",
     .copyDetails = "Salin detail",
+    // The window's changes since the last look
+    .changesCount = {.other = "{n} perubahan sejak {date}"},
+    .rowWas = "sebelumnya: {value}",
+    .rowNew = "baru",
+    .firstOfMonth = "1",
 };

@@ -67,4 +67,10 @@ const AppStrings AppStringsIt{
     .failedNothingFound = "Nessuna informazione di sistema trovata su questo PC.",
     .failedStopped = "Lettura interrotta.",
     .copyDetails = "Copia dettagli",
+    // The window's changes since the last look
+    .changesCount = {.one = "{n} modifica dall’ultima lettura ({date})",
+                     .other = "{n} modifiche dall’ultima lettura ({date})"},
+    .rowWas = "prima: {value}",
+    .rowNew = "nuovo",
+    .firstOfMonth = "1",
 };

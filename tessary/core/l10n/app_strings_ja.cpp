@@ -67,4 +67,9 @@ const AppStrings AppStringsJa{
     .failedNothingFound = "この PC でシステム情報が見つかりませんでした。",
     .failedStopped = "読み取りを中止しました。",
     .copyDetails = "詳細をコピー",
+    // The window's changes since the last look
+    .changesCount = {.other = "{date}以降の変更：{n}件"},
+    .rowWas = "以前：{value}",
+    .rowNew = "追加",
+    .firstOfMonth = "1",
 };

@@ -67,4 +67,9 @@ const AppStrings AppStringsKo{
     .failedNothingFound = "이 PC에서 시스템 정보를 찾을 수 없습니다.",
     .failedStopped = "읽기를 중지했습니다.",
     .copyDetails = "세부 정보 복사",
+    // The window's changes since the last look
+    .changesCount = {.other = "{date} 이후 변경 {n}건"},
+    .rowWas = "이전: {value}",
+    .rowNew = "추가됨",
+    .firstOfMonth = "1",
 };

@@ -67,4 +67,9 @@ const AppStrings AppStringsNl{
     .failedNothingFound = "Er is geen systeeminformatie gevonden op deze pc.",
     .failedStopped = "Het lezen is gestopt.",
     .copyDetails = "Details kopiëren",
+    // The window's changes since the last look
+    .changesCount = {.one = "{n} wijziging sinds {date}", .other = "{n} wijzigingen sinds {date}"},
+    .rowWas = "was: {value}",
+    .rowNew = "nieuw",
+    .firstOfMonth = "1",
 };

@@ -67,4 +67,11 @@ const AppStrings AppStringsPl{
     .failedNothingFound = "Na tym komputerze nie znaleziono informacji o systemie.",
     .failedStopped = "Odczytywanie zostało zatrzymane.",
     .copyDetails = "Kopiuj szczegóły",
+    // The window's changes since the last look
+    .changesCount = {.one = "{n} zmiana od {date}",
+                     .few = "{n} zmiany od {date}",
+                     .many = "{n} zmian od {date}"},
+    .rowWas = "wcześniej: {value}",
+    .rowNew = "dodano",
+    .firstOfMonth = "1",
 };

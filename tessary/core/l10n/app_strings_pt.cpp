@@ -67,4 +67,9 @@ const AppStrings AppStringsPt{
     .failedNothingFound = "Nenhuma informação do sistema foi encontrada neste PC.",
     .failedStopped = "A leitura foi interrompida.",
     .copyDetails = "Copiar detalhes",
+    // The window's changes since the last look
+    .changesCount = {.one = "{n} alteração desde {date}", .other = "{n} alterações desde {date}"},
+    .rowWas = "antes: {value}",
+    .rowNew = "novo",
+    .firstOfMonth = "1",
 };

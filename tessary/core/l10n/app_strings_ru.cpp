@@ -67,4 +67,11 @@ const AppStrings AppStringsRu{
     .failedNothingFound = "На этом ПК не найдено сведений о системе.",
     .failedStopped = "Чтение остановлено.",
     .copyDetails = "Скопировать подробности",
+    // The window's changes since the last look
+    .changesCount = {.one = "{n} изменение с {date}",
+                     .few = "{n} изменения с {date}",
+                     .many = "{n} изменений с {date}"},
+    .rowWas = "было: {value}",
+    .rowNew = "добавлено",
+    .firstOfMonth = "1",
 };

@@ -67,4 +67,9 @@ const AppStrings AppStringsSv{
     .failedNothingFound = "Ingen systeminformation hittades på den här datorn.",
     .failedStopped = "Läsningen stoppades.",
     .copyDetails = "Kopiera detaljer",
+    // The window's changes since the last look
+    .changesCount = {.one = "{n} ändring sedan {date}", .other = "{n} ändringar sedan {date}"},
+    .rowWas = "tidigare: {value}",
+    .rowNew = "ny",
+    .firstOfMonth = "1",
 };

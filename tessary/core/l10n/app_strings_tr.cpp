@@ -67,4 +67,9 @@ const AppStrings AppStringsTr{
     .failedNothingFound = "Bu PC’de sistem bilgisi bulunamadı.",
     .failedStopped = "Okuma durduruldu.",
     .copyDetails = "Ayrıntıları kopyala",
+    // The window's changes since the last look
+    .changesCount = {.other = "{date} tarihinden bu yana {n} değişiklik"},
+    .rowWas = "önceki: {value}",
+    .rowNew = "yeni",
+    .firstOfMonth = "1",
 };

@@ -66,4 +66,9 @@ const AppStrings AppStringsZh{
     .failedNothingFound = "在此电脑上未找到任何系统信息。",
     .failedStopped = "已停止读取。",
     .copyDetails = "复制详细信息",
+    // The window's changes since the last look
+    .changesCount = {.other = "自{date}以来有 {n} 项更改"},
+    .rowWas = "原为：{value}",
+    .rowNew = "新增",
+    .firstOfMonth = "1",
 };

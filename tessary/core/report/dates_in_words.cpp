@@ -26,8 +26,10 @@ filledPattern(std::string_view pattern,
 
 std::string dateInWords(const AppStrings& strings, const LocalDateTime& moment) {
     const int month = moment.month >= 1 && moment.month <= 12 ? moment.month : 1;
+    const std::string day =
+        moment.day == 1 ? std::string(strings.firstOfMonth) : std::to_string(moment.day);
     return filledPattern(strings.datePattern,
-                         {{"day", std::to_string(moment.day)},
+                         {{"day", day},
                           {"month", strings.monthNames[std::size_t(month - 1)]},
                           {"year", std::to_string(moment.year)}});
 }

@@ -89,6 +89,11 @@ std::string _changeLine(const AppStrings& strings, const InventoryChange& change
     return label;
 }
 
+std::string changesSinceTitle(const AppStrings& strings, std::int64_t lastSeen) {
+    return filledPattern(strings.changesSince,
+                         {{"date", dateInWords(strings, localDateTime(lastSeen))}});
+}
+
 std::string plainTextReport(const Tessary& inventory, const AppStrings& strings) {
     std::string report;
     for (const SpecSection& section : inventory.sections()) {

@@ -5,6 +5,7 @@
 #include "logic/models/tessary.h"
 #include "report/report_content.h"
 
+#include <cstdint>
 #include <string>
 
 // The localised words of the inventory and the plain-text report made of them (UTF-8); shared by
@@ -36,6 +37,10 @@ std::string plainTextReport(const Tessary& inventory, const AppStrings& strings)
 // A saved report's first lines: the program, then "Saved: <date and time>" and
 // "Computer: <name>" (left out when unknown), without a final line feed.
 std::string headerText(const AppStrings& strings, const ReportHeader& header);
+
+// "Changes since <date>", the title of the changes since the look of `lastSeen` (seconds since
+// 1970-01-01 UTC, on the local calendar).
+std::string changesSinceTitle(const AppStrings& strings, std::int64_t lastSeen);
 
 // The title, then each section with changes under its title, each change indented below it, as
 // the report's sections are; no final line feed. Empty when there are no changes.

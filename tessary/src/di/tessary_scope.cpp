@@ -9,14 +9,21 @@ TessaryScope* rootScope = nullptr;
 } // namespace
 
 TessaryScope::TessaryScope(MorvekScope& frame, std::shared_ptr<const TessaryService> service,
-                           QObject* parent)
+                           std::optional<QString> historyFolder, QObject* parent)
     : QObject(parent)
     , _frame(frame)
-    , _service(std::move(service)) {}
+    , _service(std::move(service))
+    , _historyFolder(std::move(historyFolder)) {}
 
 TessaryScope::~TessaryScope() {
     if (rootScope == this)
         rootScope = nullptr;
+}
+
+LoadRecorder& TessaryScope::loadRecorderProvider() {
+    if (!_loadRecorder)
+        _loadRecorder = std::make_unique<LoadRecorder>(tessaryProvider(), _historyFolder);
+    return *_loadRecorder;
 }
 
 TessaryController& TessaryScope::tessaryProvider() {
@@ -34,7 +41,8 @@ AppStringsProvider& TessaryScope::appStringsProvider() {
 
 ReportSaver& TessaryScope::reportSaverProvider() {
     if (!_reportSaver)
-        _reportSaver = std::make_unique<ReportSaver>(tessaryProvider(), appStringsProvider());
+        _reportSaver = std::make_unique<ReportSaver>(tessaryProvider(), loadRecorderProvider(),
+                                                     appStringsProvider());
     return *_reportSaver;
 }
 

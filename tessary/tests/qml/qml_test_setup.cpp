@@ -8,10 +8,12 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QQmlEngine>
+#include <QTemporaryDir>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest/quicktest.h>
 
 #include <memory>
+#include <optional>
 
 Q_IMPORT_QML_PLUGIN(Morvek_CorePlugin)
 Q_IMPORT_QML_PLUGIN(TessaryPlugin)
@@ -40,6 +42,38 @@ public:
 
 private:
     TessaryController& _controller;
+};
+
+// Where the loads are recorded: nowhere until a test starts a history of its own, so that the
+// other tests' cards show no changes.
+class History : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(int records READ records NOTIFY recordsChanged FINAL)
+
+public:
+    explicit History(LoadRecorder& recorder)
+        : _recorder(recorder) {
+        connect(&recorder, &LoadRecorder::recorded, this, [this] {
+            ++_records;
+            Q_EMIT recordsChanged();
+        });
+    }
+    int records() const { return _records; }
+
+    // Records the loads from now on in a new, empty history.
+    Q_INVOKABLE void start() {
+        _folder.emplace();
+        _recorder.setFolder(_folder->path());
+    }
+    Q_INVOKABLE void stop() { _recorder.setFolder(std::nullopt); }
+
+Q_SIGNALS:
+    void recordsChanged();
+
+private:
+    LoadRecorder& _recorder;
+    std::optional<QTemporaryDir> _folder;
+    int _records = 0;
 };
 
 // Gives the fake collector the fixtures by name.
@@ -81,6 +115,8 @@ public Q_SLOTS:
         _scope = std::make_unique<TessaryScope>(*_frame, _collector->service());
         TessaryScope::setRoot(_scope.get());
         _loadTiming = std::make_unique<LoadTiming>(_scope->tessaryProvider());
+        _history = std::make_unique<History>(_scope->loadRecorderProvider());
+        qmlRegisterSingletonInstance("TessaryTest", 1, 0, "History", _history.get());
         qmlRegisterSingletonInstance("TessaryTest", 1, 0, "LoadTiming", _loadTiming.get());
         qmlRegisterSingletonInstance("TessaryTest", 1, 0, "Collector", _collector.get());
         qmlRegisterSingletonInstance("TessaryTest", 1, 0, "Clipboard", &_clipboard);
@@ -89,6 +125,7 @@ public Q_SLOTS:
 
     void cleanupTestCase() {
         _loadTiming.reset();
+        _history.reset();
         _scope.reset();
         _frame.reset();
         _collector.reset();
@@ -101,6 +138,7 @@ private:
     std::unique_ptr<MorvekScope> _frame;
     std::unique_ptr<TessaryScope> _scope;
     std::unique_ptr<LoadTiming> _loadTiming;
+    std::unique_ptr<History> _history;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(tessary_qml, Setup)

@@ -1,22 +1,30 @@
 // Renders the home screen over a collector's output to a PNG, for looking at it without a display:
-//   tessary_home_render <collector.json | --linux | --loading> <locale code> <light|dark> <out.png>
+//   tessary_home_render [--since earlier.json [--open]]
+//                       <collector.json | --linux | --loading> <locale code> <light|dark> <out.png>
 //                       [width height]
 // "--linux" runs the real collector of this machine; "--loading" captures a load that never ends.
+// "--since" shows the changes from an earlier look (recorded three days before) at that output,
+// "--open" with the list of changes open.
 #include "app/app_providers/morvek_scope.h"
 #include "app_spec/tessary_app_spec.h"
 #include "di/tessary_scope.h"
 #include "fake_collector.h"
+#include "logic/parser/inventory_parser.h"
 #include "memory_settings.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <cstdio>
+#include <ctime>
+#include <optional>
 
 Q_IMPORT_QML_PLUGIN(Morvek_CorePlugin)
 Q_IMPORT_QML_PLUGIN(TessaryPlugin)
@@ -27,11 +35,19 @@ int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    const QStringList args = app.arguments();
+    QStringList args = app.arguments();
+    std::optional<QString> earlier;
+    if (args.size() > 2 && args[1] == u"--since") {
+        earlier = args[2];
+        args.remove(1, 2);
+    }
+    const bool openChanges = earlier && args.size() > 1 && args[1] == u"--open";
+    if (openChanges)
+        args.remove(1);
     if (args.size() != 5 && args.size() != 7) {
         std::fprintf(stderr,
-                     "usage: %s <collector.json|--linux|--loading> <locale> <light|dark> <out.png> "
-                     "[width height]\n",
+                     "usage: %s [--since earlier.json [--open]] <collector.json|--linux|--loading> "
+                     "<locale> <light|dark> <out.png> [width height]\n",
                      argv[0]);
         return 2;
     }
@@ -55,7 +71,20 @@ int main(int argc, char** argv) {
             {u"locale"_s, args[2]}, {u"themeMode"_s, args[3]}});
     MorvekScope frame({.appSpec = tessaryAppSpec(), .settingsService = settings});
     MorvekScope::setRoot(&frame);
-    TessaryScope scope(frame, service);
+    // The earlier look goes into a history of this run's own.
+    QTemporaryDir history;
+    if (earlier) {
+        QFile file(*earlier);
+        if (!file.open(QIODevice::ReadOnly)) {
+            std::fprintf(stderr, "cannot read %s\n", qUtf8Printable(*earlier));
+            return 1;
+        }
+        const std::string text = file.readAll().toStdString();
+        recordLoadInFolder(history.path().toStdString(), text, parseSpecsJson(text),
+                           std::time(nullptr) - 3 * 86400, "0.1.0");
+    }
+    TessaryScope scope(frame, service,
+                       earlier ? std::optional(history.path()) : std::optional<QString>());
     TessaryScope::setRoot(&scope);
 
     QQuickView view;
@@ -87,10 +116,19 @@ int main(int argc, char** argv) {
     // to settle, then capture.
     if (loading)
         QTimer::singleShot(600, &app, capture);
-    QObject::connect(&scope.tessaryProvider(), &TessaryController::stateChanged, &app, [&] {
-        if (scope.tessaryProvider().state().phase() != SpecsPhase::Loading)
+    if (earlier) {
+        // The history answers after the cards are on show.
+        QObject::connect(&scope.loadRecorderProvider(), &LoadRecorder::recorded, &app, [&] {
+            if (auto* changes = root->findChild<QQuickItem*>(u"changesView"_s); changes)
+                changes->setProperty("expanded", openChanges);
             QTimer::singleShot(400, &app, capture);
-    });
+        });
+    } else {
+        QObject::connect(&scope.tessaryProvider(), &TessaryController::stateChanged, &app, [&] {
+            if (scope.tessaryProvider().state().phase() != SpecsPhase::Loading)
+                QTimer::singleShot(400, &app, capture);
+        });
+    }
     const int status = app.exec();
     fake.release();
     return status;

@@ -139,26 +139,29 @@ Item {
             show(JSON.stringify({ gpu: { name: adapter, driver: "1.2.3" } }));
             const value = Items.findAll(home, "rowValue").find(v => v.text === adapter);
             verify(value);
-            const line = value.parent;
+            const line = Items.findAll(home, "sectionRow").find(row => Items.find(row, "rowValue") === value);
             const label = Items.find(line, "rowLabel");
             const card = Items.find(home, "sectionCard");
+            // Where `item` stands in its row.
+            const inLine = (item, row) => item.mapToItem(row, 0, 0);
             compare(label.text, "Adapter");
-            compare(label.x, 0);
+            compare(inLine(label, line).x, 0);
             compare(label.width, (line.width - card.gap) / 2);
             verify(value.lineCount > 1);
             verify(!value.truncated);
             compare(value.elide, Text.ElideNone);
             compare(value.width, label.width);
-            compare(value.x + value.width, line.width);
+            compare(inLine(value, line).x + value.width, line.width);
             // The line grows with the value, and the label stays centred against it.
             verify(line.height >= value.contentHeight);
-            verify(Math.abs(label.y + label.height / 2 - line.height / 2) <= 0.5);
+            verify(Math.abs(inLine(label, line).y + label.height / 2 - line.height / 2) <= 0.5);
 
             // A short value takes only what it needs at the right edge.
             const driver = Items.findAll(home, "rowValue").find(v => v.text === "1.2.3");
+            const driverLine = Items.findAll(home, "sectionRow").find(row => Items.find(row, "rowValue") === driver);
             compare(driver.lineCount, 1);
             verify(driver.width < label.width);
-            compare(driver.x + driver.width, line.width);
+            compare(inLine(driver, driverLine).x + driver.width, driverLine.width);
         }
 
         // A value of a megabyte shows its first 500 characters and "…"; the copy holds it whole.
@@ -201,6 +204,32 @@ Item {
 
         // At the smallest window the last cards lie below the fold; the keyboard reaches them from
         // the card area, which comes after the copy button in the Tab order, as one reads.
+        // Scrolled to the end, the last card keeps the column's margin above the footer in every
+        // language (the rows of some scripts are taller), at the first size and the smallest.
+        function test_lastCardKeepsItsBottomMargin_data() {
+            return [{ tag: "1100 x 760", width: 1100, height: 760 },
+                    { tag: "680 x 480", width: 680, height: 480 }];
+        }
+        function test_lastCardKeepsItsBottomMargin(data) {
+            root.width = data.width;
+            root.height = data.height;
+            show();
+            const area = named("resultsList");
+            const list = area.flickable;
+            const margin = area.parent.padding;
+            const cards = Items.findAll(home, "sectionCard");
+            const last = cards[cards.length - 1];
+            const gapUnderLast = () => {
+                list.contentY = Math.max(0, list.contentHeight - list.height);
+                return list.height - last.mapToItem(list, 0, last.height).y;
+            };
+            for (const code of Frame.localeCodes) {
+                Frame.chooseLocale(code);
+                tryVerify(() => gapUnderLast() >= margin, 2000,
+                          code + ": " + gapUnderLast() + " px under the last card");
+            }
+        }
+
         function test_keysScrollTheCards() {
             root.width = 680;
             root.height = 480;

@@ -25,7 +25,8 @@ Item {
         "save": 0xe161,
         "error_outline": 0xe001,
         "arrow_back": 0xe5c4,
-        "check": 0xe5ca
+        "check": 0xe5ca,
+        "expand_more": 0xe5cf
     })
 
     implicitWidth: size

@@ -22,3 +22,12 @@ MachineFacts readCollectorFacts(std::string_view text) {
 Tessary parseCollectorOutput(std::string_view text) {
     return inventoryOf(readCollectorFacts(text));
 }
+
+Tessary parseFoundInventory(std::string_view text) {
+    Tessary inventory = parseCollectorOutput(text);
+    // Every query failed (a broken management service): an empty page would pass for success.
+    if (inventory.sections().empty())
+        throw TessaryException("the collector found nothing on this PC",
+                               CollectionFailure::nothingFound);
+    return inventory;
+}

@@ -14,5 +14,9 @@ std::string decodeCollectorOutput(std::string_view bytes);
 // "unreadable collector output: …", a wrong shape with its own SpecsTypeError.
 Tessary parseCollectorOutput(std::string_view text);
 
+// parseCollectorOutput(), for an output that must describe the machine: one without a single row
+// fails as a TessaryException "the collector found nothing on this PC" (nothingFound).
+Tessary parseFoundInventory(std::string_view text);
+
 // The facts of collector output text, failing as parseCollectorOutput() does.
 MachineFacts readCollectorFacts(std::string_view text);

@@ -2,6 +2,7 @@
 
 #include "di/tessary_controller.h"
 #include "l10n/app_strings_provider.h"
+#include "logic/history/load_recorder.h"
 #include "platform/replace_file.h"
 #include "platform/this_computer.h"
 #include "text/qt_text.h"
@@ -55,10 +56,11 @@ const std::vector<SavedReportFormat>& savedReportFormats() {
     return formats;
 }
 
-ReportSaver::ReportSaver(TessaryController& controller, AppStringsProvider& strings,
-                         ChooseFile chooseFile, QObject* parent)
+ReportSaver::ReportSaver(TessaryController& controller, const LoadRecorder& recorder,
+                         AppStringsProvider& strings, ChooseFile chooseFile, QObject* parent)
     : QObject(parent)
     , _controller(controller)
+    , _recorder(recorder)
     , _strings(strings)
     , _chooseFile(std::move(chooseFile)) {}
 
@@ -83,7 +85,7 @@ void ReportSaver::save(quintptr parentWindow) {
         .header = ReportHeader{.program = std::string("Tessary ") + TESSARY_VERSION,
                                .savedAt = std::time(nullptr),
                                .computer = computerName()},
-        .changes = std::nullopt,
+        .changes = _recorder.changesFor(*state.inventory(), strings),
     };
     for (const SavedReportFormat& format : savedReportFormats()) {
         pending.request.types.append(

@@ -14,6 +14,7 @@
 #include <vector>
 
 class AppStringsProvider;
+class LoadRecorder;
 class TessaryController;
 
 // Saves the inventory on show as a file the user chooses: the copied report as text, the
@@ -32,8 +33,10 @@ public:
     using ChooseFile =
         std::function<QFuture<std::optional<SaveFileChoice>>(const SaveFileRequest& request)>;
 
-    ReportSaver(TessaryController& controller, AppStringsProvider& strings,
-                ChooseFile chooseFile = &chooseSaveFile, QObject* parent = nullptr);
+    // A saved report ends with the changes since the last look that `recorder` found.
+    ReportSaver(TessaryController& controller, const LoadRecorder& recorder,
+                AppStringsProvider& strings, ChooseFile chooseFile = &chooseSaveFile,
+                QObject* parent = nullptr);
 
     bool busy() const { return _pending.has_value(); }
 
@@ -75,6 +78,7 @@ private:
     void _end(const QString& message, bool saved);
 
     TessaryController& _controller;
+    const LoadRecorder& _recorder;
     AppStringsProvider& _strings;
     ChooseFile _chooseFile;
     std::optional<Pending> _pending;

@@ -2,6 +2,7 @@
 
 #include "logic/models/tessary_exception.h"
 #include "logic/service/process_tree.h"
+#include "logic/service/run_folder.h"
 #include "logic/service/tessary_service.h"
 #include "platform/durable_file.h"
 
@@ -10,7 +11,6 @@
 #include <QFutureWatcher>
 #include <QProcess>
 #include <QPromise>
-#include <QTemporaryDir>
 
 #include <memory>
 #include <stdexcept>
@@ -27,7 +27,7 @@ std::runtime_error failure(const QString& message) {
 
 // One run's folder and its two files.
 struct RunFiles {
-    std::unique_ptr<QTemporaryDir> folder;
+    QString folder;
     QString script;
     QString output;
 };
@@ -36,16 +36,22 @@ RunFiles prepare(const CollectorDescriptor& collector) {
     const QString parent = collector.folder();
     if (parent.isEmpty())
         throw failure(u"there is no folder to run the collector in"_s);
-    // mkdtemp: a new folder of a unique name that only this user may enter.
-    auto folder =
-        std::make_unique<QTemporaryDir>(QDir(parent).filePath(u"morvek_tessary-XXXXXX"_s));
-    if (!folder->isValid())
+    RunFiles files;
+    try {
+        files.folder = makeRunFolder(parent, u"morvek_tessary-"_s);
+    } catch (const std::runtime_error& error) {
         throw failure(u"could not write \""_s + QDir::toNativeSeparators(parent) + u"\": "_s +
-                      folder->errorString());
-    RunFiles files{std::move(folder), {}, {}};
-    files.script = files.folder->filePath(collector.scriptName);
-    files.output = files.folder->filePath(collector.outputName);
-    writeNewFileDurably(QDir::toNativeSeparators(files.script).toStdU16String(), collector.script);
+                      QString::fromStdString(error.what()));
+    }
+    files.script = QDir(files.folder).filePath(collector.scriptName);
+    files.output = QDir(files.folder).filePath(collector.outputName);
+    try {
+        writeNewFileDurably(QDir::toNativeSeparators(files.script).toStdU16String(),
+                            collector.script);
+    } catch (...) {
+        QDir(files.folder).removeRecursively();
+        throw;
+    }
     return files;
 }
 
@@ -121,7 +127,7 @@ private:
             _tree.end();
             _process.waitForFinished(5000);
         }
-        _files.folder->remove();
+        QDir(_files.folder).removeRecursively();
     }
 
     RunFiles _files;

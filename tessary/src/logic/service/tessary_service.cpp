@@ -21,12 +21,7 @@ QFuture<std::string> TessaryService::collect() const {
 namespace {
 
 InventoryReading checkedReading(const std::string& text) {
-    InventoryReading reading{text, parseCollectorOutput(text)};
-    // Every query failed (a broken management service): an empty page would pass for success.
-    if (reading.inventory.sections().empty())
-        throw TessaryException("the collector found nothing on this PC",
-                               CollectionFailure::nothingFound);
-    return reading;
+    return {text, parseFoundInventory(text)};
 }
 
 } // namespace

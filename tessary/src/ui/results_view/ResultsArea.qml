@@ -408,6 +408,10 @@ Item {
                     onClicked: Results.refresh()
                 }
             }
+            ChangesLine {
+                shell: area.shell
+                width: column.width
+            }
             Repeater {
                 model: Results.sections
                 delegate: SectionCard {

@@ -17,7 +17,8 @@ Rectangle {
 
     required property string kind
     required property string title
-    // { label, value, wholeValue, line } per row, already in the language in force.
+    // { label, value, wholeValue, line, earlier, added, spoken } per row, already in the language
+    // in force.
     required property var rows
 
     // After a copy, with the confirmation to show in the language of the moment it was made.
@@ -106,9 +107,10 @@ Rectangle {
                 // Only the current row is a stop of Tab; a click makes a row current too.
                 focusPolicy: index === card.currentRow ? Qt.StrongFocus : Qt.ClickFocus
                 width: content.width
-                implicitHeight: Math.max(label.implicitHeight, value.implicitHeight)
+                implicitHeight: Math.max(labelColumn.implicitHeight, valueColumn.implicitHeight)
                 Accessible.role: Accessible.StaticText
-                Accessible.name: line.modelData.line
+                // With what changed since the last look, which the eye sees in words below.
+                Accessible.name: line.modelData.spoken
                 onActiveFocusChanged: {
                     if (activeFocus)
                         card.currentRow = index;
@@ -160,39 +162,74 @@ Rectangle {
                     outset: 6
                 }
 
-                Text {
-                    id: label
-                    objectName: "rowLabel"
+                // A row new since the last look says so under its label.
+                Column {
+                    id: labelColumn
                     anchors.verticalCenter: parent.verticalCenter
                     width: line.half
-                    text: line.modelData.label
-                    color: Frame.theme.subduedText
-                    font.pixelSize: 14
-                    wrapMode: Text.Wrap
-                    Accessible.ignored: true
+
+                    Text {
+                        id: label
+                        objectName: "rowLabel"
+                        width: parent.width
+                        text: line.modelData.label
+                        color: Frame.theme.subduedText
+                        font.pixelSize: 14
+                        wrapMode: Text.Wrap
+                        Accessible.ignored: true
+                    }
+                    Text {
+                        objectName: "rowAdded"
+                        visible: text.length > 0
+                        width: parent.width
+                        text: line.modelData.added
+                        color: Frame.theme.primary
+                        font.pixelSize: 12
+                        font.weight: 600
+                        wrapMode: Text.Wrap
+                        Accessible.ignored: true
+                    }
                 }
-                Text {
-                    id: value
-                    objectName: "rowValue"
+                // A changed row's earlier value goes under its value, subdued.
+                Column {
+                    id: valueColumn
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
                     // As wide as it needs, up to the right half; beyond that it wraps.
-                    width: Math.min(implicitWidth, line.half)
-                    text: line.modelData.value
-                    color: Frame.theme.onSurface
-                    font.pixelSize: 14
-                    font.weight: 600
-                    horizontalAlignment: Text.AlignRight
-                    wrapMode: Text.Wrap
-                    Accessible.ignored: true
+                    width: Math.min(Math.max(value.implicitWidth, earlier.implicitWidth), line.half)
 
-                    HoverHandler {
-                        id: hover
+                    Text {
+                        id: value
+                        objectName: "rowValue"
+                        width: parent.width
+                        text: line.modelData.value
+                        color: Frame.theme.onSurface
+                        font.pixelSize: 14
+                        font.weight: 600
+                        horizontalAlignment: Text.AlignRight
+                        wrapMode: Text.Wrap
+                        Accessible.ignored: true
+
+                        HoverHandler {
+                            id: hover
+                        }
+                        MorvekToolTip {
+                            objectName: "rowToolTip"
+                            visible: hover.hovered
+                            text: value.text
+                        }
                     }
-                    MorvekToolTip {
-                        objectName: "rowToolTip"
-                        visible: hover.hovered
-                        text: value.text
+                    Text {
+                        id: earlier
+                        objectName: "rowEarlier"
+                        visible: text.length > 0
+                        width: parent.width
+                        text: line.modelData.earlier
+                        color: Frame.theme.subduedText
+                        font.pixelSize: 12
+                        horizontalAlignment: Text.AlignRight
+                        wrapMode: Text.Wrap
+                        Accessible.ignored: true
                     }
                 }
             }

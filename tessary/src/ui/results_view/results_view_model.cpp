@@ -1,7 +1,7 @@
 #include "ui/results_view/results_view_model.h"
 
 #include "di/tessary_scope.h"
-#include "report/plain_text_report.h"
+#include "report/report_format.h"
 #include "text/qt_text.h"
 
 #include <QClipboard>
@@ -15,7 +15,8 @@ using namespace Qt::StringLiterals;
 ResultsViewModel::ResultsViewModel(TessaryScope& scope, QObject* parent)
     : QObject(parent)
     , _scope(scope)
-    , _sections(scope.tessaryProvider(), scope.appStringsProvider()) {
+    , _sections(scope.tessaryProvider(), scope.loadRecorderProvider(), scope.appStringsProvider())
+    , _changes(scope.loadRecorderProvider(), scope.appStringsProvider()) {
     connect(&scope.tessaryProvider(), &TessaryController::stateChanged, this,
             &ResultsViewModel::stateChanged);
     connect(&scope.tessaryProvider(), &TessaryController::refreshingChanged, this,
@@ -121,7 +122,16 @@ QString ResultsViewModel::copyReport() {
     const std::optional<Tessary> inventory = _scope.tessaryProvider().state().inventory();
     if (!inventory)
         return {};
-    QGuiApplication::clipboard()->setText(toQString(Report::plainTextReport(*inventory, strings)));
+    const ReportContent content{
+        .collectorText = {},
+        .inventory = *inventory,
+        .language = _scope.appStringsProvider().locale(),
+        .header = std::nullopt,
+        .changes = _scope.loadRecorderProvider().changesFor(*inventory, strings),
+    };
+    std::string report = writeReport(ReportFormat::text, content);
+    report.pop_back(); // the clipboard takes the lines without the file's final line feed
+    QGuiApplication::clipboard()->setText(toQString(report));
     return toQString(strings.copied);
 }
 

@@ -3,6 +3,7 @@
 #include "l10n/app_strings_provider.h"
 #include "logic/models/load_state.h"
 #include "logic/saving/report_saver.h"
+#include "ui/results_view/changes_summary.h"
 #include "ui/results_view/section_list_model.h"
 
 #include <QObject>
@@ -40,6 +41,8 @@ class ResultsViewModel : public QObject {
     Q_PROPERTY(bool slow READ slow NOTIFY slowChanged FINAL)
     Q_PROPERTY(AppStringsProvider* texts READ texts CONSTANT FINAL)
     Q_PROPERTY(SectionListModel* sections READ sections CONSTANT FINAL)
+    // What changed since the last look, for the line above the cards.
+    Q_PROPERTY(ChangesSummary* changes READ changes CONSTANT FINAL)
     Q_PROPERTY(ReportSaver* saver READ saver CONSTANT FINAL)
     // True while a refresh reads the machine under the cards on show.
     Q_PROPERTY(bool refreshing READ refreshing NOTIFY refreshingChanged FINAL)
@@ -56,6 +59,7 @@ public:
     bool slow() const;
     AppStringsProvider* texts() const;
     SectionListModel* sections() { return &_sections; }
+    ChangesSummary* changes() { return &_changes; }
     bool refreshing() const;
     ReportSaver* saver() const;
 
@@ -69,8 +73,9 @@ public:
     // language in force; without a failure nothing is copied and the result is empty.
     Q_INVOKABLE QString copyError();
 
-    // Puts the plain-text report on the clipboard, in the language in force now, and returns the
-    // confirmation in that same language, so that a change of language afterwards does not alter
+    // Puts the plain-text report on the clipboard, in the language in force now, ending with the
+    // changes since the last look when there are any, and returns the confirmation in that same
+    // language, so that a change of language afterwards does not alter
     // a message about this copy. Without an inventory nothing is copied and the result is empty.
     Q_INVOKABLE QString copyReport();
 
@@ -95,4 +100,5 @@ Q_SIGNALS:
 private:
     TessaryScope& _scope;
     SectionListModel _sections;
+    ChangesSummary _changes;
 };

@@ -2,8 +2,11 @@
 
 #include "di/tessary_controller.h"
 #include "l10n/app_strings_provider.h"
+#include "logic/history/load_recorder.h"
+#include "report/dates_in_words.h"
 #include "report/plain_text_report.h"
 #include "text/qt_text.h"
+#include "ui/results_view/shown_text.h"
 
 #include <QVariantMap>
 
@@ -19,33 +22,45 @@ bool sameKinds(const std::vector<SpecSection>& a, const std::vector<SpecSection>
                       [](const SpecSection& x, const SpecSection& y) { return x.kind == y.kind; });
 }
 
-// Laying out megabytes of text holds the UI thread for minutes: a card shows at most this many
-// characters of a label or a value, ending in "…". The row's line, the copied and the saved report
-// keep the whole value.
-constexpr qsizetype shownLength = 500;
+const InventoryChanges& changesOf(const LoadRecorder& recorder) {
+    static const InventoryChanges none;
+    const std::optional<RecordedLoad>& latest = recorder.latest();
+    return latest && latest->comparison.earlier ? latest->comparison.earlier->changes : none;
+}
 
-QString shown(const std::string& text) {
-    QString shownText = toQString(text.size() > std::size_t(4 * shownLength)
-                                      ? text.substr(0, std::size_t(4 * shownLength))
-                                      : text);
-    if (shownText.size() <= shownLength)
-        return shownText;
-    // Never half of a character outside the Basic Multilingual Plane.
-    shownText.truncate(shownText[shownLength - 1].isHighSurrogate() ? shownLength - 1
-                                                                    : shownLength);
-    return shownText + u'…';
+// The change each row of `section` shows, if any: a changed or added entry is the first row not
+// yet taken with its code, label and new value (two disks of one model are two entries).
+std::vector<const InventoryChange*> changesOfRows(const SpecSection& section,
+                                                  const InventoryChanges& changes) {
+    std::vector<const InventoryChange*> ofRows(section.rows.size(), nullptr);
+    for (const InventoryChange& change : changes) {
+        if (change.section != section.kind || change.kind == ChangeKind::removed)
+            continue;
+        for (std::size_t i = 0; i < section.rows.size(); ++i) {
+            const SpecRow& row = section.rows[i];
+            if (!ofRows[i] && row.code == change.code && row.label == change.label &&
+                row.value == change.after) {
+                ofRows[i] = &change;
+                break;
+            }
+        }
+    }
+    return ofRows;
 }
 
 } // namespace
 
-SectionListModel::SectionListModel(TessaryController& controller, AppStringsProvider& strings,
-                                   QObject* parent)
+SectionListModel::SectionListModel(TessaryController& controller, const LoadRecorder& recorder,
+                                   AppStringsProvider& strings, QObject* parent)
     : QAbstractListModel(parent)
     , _controller(controller)
+    , _recorder(recorder)
     , _strings(strings)
     , _inventory(controller.state().inventory()) {
     _makeCards();
     connect(&controller, &TessaryController::stateChanged, this, &SectionListModel::_takeInventory);
+    // The history answers after the cards are on show: the changed rows are marked in place.
+    connect(&recorder, &LoadRecorder::recorded, this, &SectionListModel::_relabel);
     connect(&strings, &AppStringsProvider::textsChanged, this, &SectionListModel::_relabel);
 }
 
@@ -81,15 +96,28 @@ void SectionListModel::_makeCards() {
     const LabelFor labelFor = [&](const std::string& code) {
         return Report::_codeLabel(strings, code);
     };
+    const InventoryChanges& changes = changesOf(_recorder);
     for (const SpecSection& section : _inventory->sections()) {
+        const std::vector<const InventoryChange*> rowChanges = changesOfRows(section, changes);
         QVariantList rows;
         rows.reserve(qsizetype(section.rows.size()));
-        for (const SpecRow& row : section.rows) {
+        for (std::size_t i = 0; i < section.rows.size(); ++i) {
+            const SpecRow& row = section.rows[i];
+            const InventoryChange* change = rowChanges[i];
             const std::string value = row.displayValue(strings.freeWord);
-            rows.append(QVariantMap{{u"label"_s, shown(row.displayLabel(labelFor))},
-                                    {u"value"_s, shown(value)},
-                                    {u"wholeValue"_s, toQString(value)},
-                                    {u"line"_s, toQString(Report::_rowLine(strings, row))}});
+            const QString line = toQString(Report::_rowLine(strings, row));
+            const bool changed = change && change->kind == ChangeKind::changed;
+            rows.append(QVariantMap{
+                {u"label"_s, shownText(row.displayLabel(labelFor))},
+                {u"value"_s, shownText(value)},
+                {u"wholeValue"_s, toQString(value)},
+                {u"line"_s, line},
+                {u"earlier"_s,
+                 changed ? shownText(filledPattern(strings.rowWas,
+                                                   {{"value", change->before.value_or("")}}))
+                         : QString()},
+                {u"added"_s, change && !changed ? toQString(strings.rowNew) : QString()},
+                {u"spoken"_s, change ? toQString(Report::_changeLine(strings, *change)) : line}});
         }
         _cards.push_back({toQString(sectionKindName(section.kind)),
                           toQString(Report::_sectionTitle(strings, section.kind)),

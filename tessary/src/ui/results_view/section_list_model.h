@@ -10,13 +10,16 @@
 #include <vector>
 
 class AppStringsProvider;
+class LoadRecorder;
 class TessaryController;
 
 // The sections of the inventory on show, one entry per card, labelled in the language in force.
 // Roles: `kind` (the section kind's name, such as "graphics"), `title`, and `rows`, a list of
-// { label, value, wholeValue, line } with the display label and the untrimmed display value, each
-// cut to at most 500 characters and then ending in "…", the whole value (what a copy of the value
-// takes) and the report's whole line of each row. A change
+// { label, value, wholeValue, line, earlier, added, spoken } with the display label and the
+// untrimmed display value, each cut to at most 500 characters and then ending in "…", the whole
+// value (what a copy of the value takes), the report's whole line of each row, and what changed
+// since the last look: "was: <earlier value>" for a changed row, the word for a new one (each
+// empty otherwise), and the row as screen readers hear it, with the change. A change
 // of language re-labels the entries in place; the inventory is not read again. A new inventory with
 // the same sections (a refresh) updates the entries whose texts differ, in place. The texts are
 // made once per inventory and language, not on every read of a role.
@@ -27,8 +30,8 @@ class SectionListModel : public QAbstractListModel {
 public:
     enum Role { KindRole = Qt::UserRole + 1, TitleRole, RowsRole };
 
-    SectionListModel(TessaryController& controller, AppStringsProvider& strings,
-                     QObject* parent = nullptr);
+    SectionListModel(TessaryController& controller, const LoadRecorder& recorder,
+                     AppStringsProvider& strings, QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -49,6 +52,7 @@ private:
     void _relabel();
 
     TessaryController& _controller;
+    const LoadRecorder& _recorder;
     AppStringsProvider& _strings;
     std::optional<Tessary> _inventory;
     std::vector<Card> _cards;

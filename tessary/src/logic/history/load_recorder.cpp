@@ -1,0 +1,80 @@
+#include "logic/history/load_recorder.h"
+
+#include "di/tessary_controller.h"
+#include "report/plain_text_report.h"
+
+#include <QFuture>
+#include <QLoggingCategory>
+#include <QPromise>
+
+#include <ctime>
+#include <exception>
+#include <memory>
+
+namespace {
+
+Q_LOGGING_CATEGORY(history, "tessary.history", QtWarningMsg)
+
+} // namespace
+
+LoadRecorder::LoadRecorder(TessaryController& controller, std::optional<QString> folder,
+                           QObject* parent)
+    : QObject(parent)
+    , _controller(controller) {
+    setFolder(std::move(folder));
+    _pool.setMaxThreadCount(1);
+    connect(&controller, &TessaryController::stateChanged, this, &LoadRecorder::_record);
+    _record();
+}
+
+LoadRecorder::~LoadRecorder() {
+    _pool.waitForDone();
+}
+
+void LoadRecorder::setFolder(std::optional<QString> folder) {
+    _folder = folder ? std::optional(folder->toStdString()) : std::nullopt;
+}
+
+void LoadRecorder::_record() {
+    const SpecsState& state = _controller.state();
+    if (!_folder || !state.inventory() || &state.inventory()->sections() == _recordedSections)
+        return;
+    _recordedSections = &state.inventory()->sections();
+    const unsigned number = ++_recordNumber;
+    auto promise = std::make_shared<QPromise<LoadComparison>>();
+    QFuture<LoadComparison> done = promise->future();
+    promise->start();
+    _pool.start([promise, folder = *_folder, inventory = *state.inventory(),
+                 document = state.document(), now = std::int64_t(std::time(nullptr))] {
+        try {
+            promise->addResult(
+                recordLoadInFolder(folder, document, inventory, now, TESSARY_VERSION));
+        } catch (...) {
+            promise->setException(std::current_exception());
+        }
+        promise->finish();
+    });
+    done.then(this,
+              [this, number, inventory = *state.inventory()](const LoadComparison& comparison) {
+                  if (number != _recordNumber)
+                      return;
+                  _latest = RecordedLoad{inventory, comparison};
+                  Q_EMIT recorded();
+              })
+        .onFailed(this, [this, number](const std::exception& error) {
+            qCWarning(history, "the load was not recorded: %s", error.what());
+            if (number != _recordNumber)
+                return;
+            _latest.reset();
+            Q_EMIT recorded();
+        });
+}
+
+std::optional<ReportChanges> LoadRecorder::changesFor(const Tessary& inventory,
+                                                      const AppStrings& strings) const {
+    if (!_latest || !_latest->comparison.earlier ||
+        &_latest->inventory.sections() != &inventory.sections())
+        return std::nullopt;
+    const EarlierState& earlier = *_latest->comparison.earlier;
+    return ReportChanges{Report::changesSinceTitle(strings, earlier.lastSeen), earlier.changes};
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "logic/history/inventory_history.h"
+#include "logic/models/tessary.h"
+#include "report/report_content.h"
+
+#include <QObject>
+#include <QString>
+#include <QThreadPool>
+
+#include <optional>
+
+class TessaryController;
+
+// A load of this machine as the history answered it: the inventory and its comparison with the
+// latest earlier state that differs.
+struct RecordedLoad {
+    Tessary inventory;
+    LoadComparison comparison;
+};
+
+// Records every successful load of the controller in the history file of a settings folder, off
+// the UI thread, and keeps the answer for the latest load. The cards show before the answer:
+// reading and writing the file never delays them, and a history that cannot be read or written
+// never fails a load.
+class LoadRecorder : public QObject {
+    Q_OBJECT
+
+public:
+    // Without a folder nothing is recorded.
+    LoadRecorder(TessaryController& controller, std::optional<QString> folder,
+                 QObject* parent = nullptr);
+    // Waits for a record under way: the file is never left to a thread that outlives the program.
+    ~LoadRecorder() override;
+
+    // The latest load's record once it is done; none before, and none when the latest load
+    // could not be recorded.
+    const std::optional<RecordedLoad>& latest() const { return _latest; }
+
+    // For tests: the folder the loads from now on are recorded in; none records nothing.
+    void setFolder(std::optional<QString> folder);
+
+    // The changes a report of `inventory` ends with, titled in the language of `strings`: those
+    // of the latest record when it is of that inventory and found changes; none otherwise.
+    std::optional<ReportChanges> changesFor(const Tessary& inventory,
+                                            const AppStrings& strings) const;
+
+Q_SIGNALS:
+    void recorded();
+
+private:
+    void _record();
+
+    TessaryController& _controller;
+    std::optional<std::string> _folder;
+    std::optional<RecordedLoad> _latest;
+    // The sections of the load recorded last, to tell a new load from the same one published
+    // again.
+    const void* _recordedSections = nullptr;
+    // Counts records, so that one overtaken by a newer load is ignored.
+    unsigned _recordNumber = 0;
+    // One record at a time, in the order of the loads: two at once would each write the history
+    // without the other's load.
+    QThreadPool _pool;
+};

@@ -1,0 +1,177 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtTest
+import Morvek.Core
+import Tessary
+import TessaryTest
+import "items.js" as Items
+
+// What changed since the last look: the line above the cards, the list it opens, the changed and
+// new rows on the cards, what screen readers hear, and the copied report's changes section.
+Item {
+    id: root
+    width: 1100
+    height: 760
+
+    TessaryHome {
+        id: home
+        anchors.fill: parent
+    }
+
+    TestCase {
+        name: "Changes"
+        when: windowShown
+
+        function named(name) {
+            const item = Items.find(home, name);
+            verify(item, "no item named " + name);
+            return item;
+        }
+
+        function machine(os, disks) {
+            return JSON.stringify({
+                os: { caption: os, build: "22631" },
+                disks: disks.map(model => ({ model: model, size: 1000202273280 }))
+            });
+        }
+
+        // Loads `json` (a refresh once cards are on show) and waits for the history's answer.
+        function look(json) {
+            const records = History.records;
+            Collector.respondWith(json);
+            if (Results.phase === SpecsPhase.Ready)
+                Results.refresh();
+            else
+                Results.load();
+            tryVerify(() => History.records === records + 1, 10000);
+            compare(Results.phase, SpecsPhase.Ready);
+        }
+
+        // The rows of the cards as { label, value, earlier, added, spoken }.
+        function rows() {
+            return Items.findAll(home, "sectionRow").map(row => ({
+                label: Items.find(row, "rowLabel").text,
+                value: Items.find(row, "rowValue").text,
+                earlier: Items.find(row, "rowEarlier").visible ? Items.find(row, "rowEarlier").text : "",
+                added: Items.find(row, "rowAdded").visible ? Items.find(row, "rowAdded").text : "",
+                spoken: row.Accessible.name
+            }));
+        }
+
+        function rowLabelled(label) {
+            const found = rows().filter(row => row.label === label);
+            compare(found.length, 1, label);
+            return found[0];
+        }
+
+        // Each test starts a history of its own with a first look at the machine.
+        function init() {
+            Collector.release();
+            tryVerify(() => Results.phase !== SpecsPhase.Loading && !Results.refreshing, 10000);
+            History.start();
+            look(machine("Before OS", ["Old Disk", "Kept Disk"]));
+        }
+
+        function cleanup() {
+            History.stop();
+            Frame.chooseLocale("en");
+            named("changesView").expanded = false;
+        }
+
+        function test_theFirstLookShowsNothingAndAnUnchangedMachineAQuietLine() {
+            const line = named("changesLine");
+            verify(!line.visible);
+            compare(rows().filter(row => row.earlier || row.added).length, 0);
+
+            look(machine("Before OS", ["Kept Disk", "Old Disk"]));
+            verify(line.visible);
+            verify(named("changesLineText").text.startsWith("No changes since "));
+            // Nothing to open: no Tab stop, a plain text for screen readers, no chevron.
+            verify(!line.activeFocusOnTab);
+            compare(line.Accessible.role, Accessible.StaticText);
+            verify(!named("changesChevron").visible);
+            mouseClick(line);
+            verify(!named("changesList").visible);
+        }
+
+        function test_theLineCountsTheChangesAndOpensThemInWords() {
+            const announcer = named("announcer");
+            const told = [];
+            const record = () => {
+                if (announcer.visible)
+                    told.push(announcer.Accessible.name);
+            };
+            announcer.visibleChanged.connect(record);
+            look(machine("After OS", ["Kept Disk", "New Disk"]));
+            announcer.visibleChanged.disconnect(record);
+
+            const line = named("changesLine");
+            const text = named("changesLineText").text;
+            verify(text.startsWith("3 changes since "), text);
+            compare(line.Accessible.name, text);
+            compare(line.Accessible.role, Accessible.Button);
+            // Said once to screen readers, as the answer came.
+            compare(told, [text]);
+
+            // The changed row shows its value and what it was; the new disk says so in words.
+            const os = rowLabelled("Operating system");
+            compare([os.value, os.earlier, os.added], ["After OS", "was: Before OS", ""]);
+            compare(os.spoken, "Operating system: After OS (was: Before OS)");
+            const added = rowLabelled("New Disk");
+            compare([added.earlier, added.added], ["", "new"]);
+            verify(added.spoken.endsWith("(added)"), added.spoken);
+            const kept = rowLabelled("Kept Disk");
+            compare([kept.earlier, kept.added], ["", ""]);
+            verify(!kept.spoken.includes("("), kept.spoken);
+            // A removed entry has no row: it is in the list.
+            compare(rows().filter(row => row.label === "Old Disk").length, 0);
+
+            // The keyboard opens the list: Tab from the last action, then Space.
+            const list = named("changesList");
+            verify(!list.visible);
+            named("refreshButton").forceActiveFocus(Qt.TabFocusReason);
+            keyClick(Qt.Key_Tab);
+            verify(line.activeFocus);
+            verify(!line.Accessible.checked);
+            keyClick(Qt.Key_Space);
+            verify(list.visible);
+            verify(line.Accessible.checked);
+            compare(named("changesChevron").rotation, 180);
+            const titles = Items.findAll(list, "changesSectionTitle").map(title => title.text);
+            compare(titles, ["System", "Storage"]);
+            const changes = Items.findAll(list, "changeText").map(change => change.text);
+            compare(changes.length, 3);
+            compare(changes[0], "Operating system: After OS (was: Before OS)");
+            verify(changes.some(change => change.startsWith("New Disk: ") && change.endsWith("(added)")));
+            verify(changes.some(change => change.startsWith("Old Disk: ") && change.endsWith("(removed)")));
+            keyClick(Qt.Key_Return);
+            verify(!list.visible);
+            // The next Tab goes on to the cards.
+            keyClick(Qt.Key_Tab);
+            compare(Window.activeFocusItem.objectName, "sectionRow");
+        }
+
+        // The count takes the language's form: one, and Russian's few.
+        function test_theCountTakesEachLanguagesForm() {
+            look(machine("After OS", ["Old Disk", "Kept Disk"]));
+            verify(named("changesLineText").text.startsWith("1 change since "));
+            look(machine("After OS", ["New Disk", "Kept Disk", "Third Disk"]));
+            // Compared with the latest state that differs: the one just before.
+            verify(named("changesLineText").text.startsWith("3 changes since "));
+            Frame.chooseLocale("ru");
+            tryVerify(() => named("changesLineText").text.startsWith("3 изменения с "));
+            compare(rowLabelled("Third Disk").added, "добавлено");
+        }
+
+        // Copy all ends with the changes, under their sections, as a saved report does.
+        function test_copyAllEndsWithTheChanges() {
+            look(machine("After OS", ["Old Disk", "Kept Disk"]));
+            mouseClick(named("copyAllButton"));
+            const copied = Clipboard.text();
+            const at = copied.indexOf("\n\nChanges since ");
+            verify(at > 0, copied);
+            verify(copied.slice(at).includes("\n  System\n    Operating system: After OS (was: Before OS)"),
+                   copied);
+        }
+    }
+}
