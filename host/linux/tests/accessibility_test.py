@@ -292,7 +292,8 @@ class ScreenReader(unittest.TestCase):
         self.assertEqual(EVENTS.focused(), texts["about"])
         program.press("Return")
         self.assertTrue(program.find(lambda n: n.name == texts["viewLicenses"]))
-        about_page = names() - window
+        # What the about page is read by: its unnamed frames say nothing.
+        about_page = names() - window - {""}
         self.assertTrue({texts["viewLicenses"], texts["close"]} <= about_page)
 
         self.assertTrue(program.move_to(texts["viewLicenses"], "shift+Tab", 3))

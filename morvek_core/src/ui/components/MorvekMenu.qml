@@ -7,7 +7,9 @@ import Morvek.Core
 // A drop-down menu in the surface-container colour with rounded corners. It opens below the item
 // it belongs to and stays within the window: when its entries need more room than there is, it
 // scrolls, and a scroll bar says so. It opens with the `openingIndex` entry in view and, when the
-// keyboard opened it, current; Home and End go to the first and the last entry.
+// keyboard opened it, current; Home and End go to the first and the last entry. Each menu is a
+// file of its own, made when first opened, so that a window whose menus stay closed loads none of
+// the toolkit's controls.
 Menu {
     id: menu
 
