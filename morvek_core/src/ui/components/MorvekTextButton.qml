@@ -6,7 +6,8 @@ MorvekButtonBase {
     id: button
 
     implicitHeight: 40
-    implicitWidth: label.implicitWidth + 24
+    // Whole pixels, so that buttons side by side stay on the pixel grid.
+    implicitWidth: Math.ceil(label.implicitWidth + 24)
 
     Rectangle {
         anchors.fill: parent

@@ -317,7 +317,8 @@ Item {
                 wrapMode: Text.Wrap
             }
             Row {
-                anchors.horizontalCenter: parent.horizontalCenter
+                // Centred on whole pixels, where its texts are drawn crisp.
+                x: Math.round((failure.width - width) / 2)
                 topPadding: 4
                 spacing: 8
 
