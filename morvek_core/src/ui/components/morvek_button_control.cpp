@@ -7,6 +7,8 @@ MorvekButtonControl::MorvekButtonControl(QQuickItem* parent)
 
 void MorvekButtonControl::mousePressEvent(QMouseEvent* event) {
     MorvekControl::mousePressEvent(event);
+    if (!event->isAccepted())
+        return;
     pressedByKey_ = false;
     setPressed(true);
 }

@@ -62,6 +62,11 @@ void MorvekControl::hoverLeaveEvent(QHoverEvent* event) {
 }
 
 void MorvekControl::mousePressEvent(QMouseEvent* event) {
+    // Only the left button is the item's; the others go on to what lies beneath.
+    if (event->button() != Qt::LeftButton) {
+        event->ignore();
+        return;
+    }
     if ((policy_ & Qt::ClickFocus) == Qt::ClickFocus)
         forceActiveFocus(Qt::MouseFocusReason);
     event->accept();
