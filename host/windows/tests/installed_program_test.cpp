@@ -1322,10 +1322,16 @@ void InstallerInstallsStartsInItsLanguageAndUninstallsCleanly() {
     std::ofstream(settings.c_str()) << "{\"locale\": \"ja\"}";
 
     // The uninstaller copies itself to the temporary folder and ends at once; its copy removes
-    // the program.
+    // the program, then its folders and keys, a moment after the program's folder: the test waits
+    // for all of it.
     CHECK_EQ(RunAndWait(folder + L"\\uninstall.exe", L" /S"), 0u);
+    const auto removed = [&] {
+        return !Exists(folder) && !Exists(maker) && !Exists(shortcut) &&
+               !KeyExists(HKEY_LOCAL_MACHINE, L"Software\\Morvek") &&
+               !KeyExists(HKEY_LOCAL_MACHINE, uninstallKey);
+    };
     const ULONGLONG deadline = GetTickCount64() + 60000;
-    while (Exists(folder) && GetTickCount64() < deadline)
+    while (!removed() && GetTickCount64() < deadline)
         Sleep(100);
     CHECK(!Exists(folder));
     CHECK(!Exists(maker));

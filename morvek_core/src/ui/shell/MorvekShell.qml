@@ -77,12 +77,13 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             size: 26
         }
-        // The title shrinks first when the bar is narrow; the version keeps its width.
+        // The title shrinks first when the bar is narrow; the version keeps its width. Whole
+        // pixels: at 2x scale a fractional width rounded down cut the whole title short.
         Text {
             id: title
             objectName: "shellTitle"
             x: logo.x + logo.width + 10
-            width: Math.max(0, Math.min(implicitWidth,
+            width: Math.max(0, Math.min(Math.ceil(implicitWidth),
                                         actions.x - 2 * 10 - version.width - 10 - x))
             anchors.verticalCenter: parent.verticalCenter
             text: Frame.title
