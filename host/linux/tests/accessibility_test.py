@@ -1,12 +1,12 @@
 #!/usr/bin/python3
 """Starts the installed program as a screen reader meets it, over AT-SPI, in English and in
 Japanese, and checks what the reader finds once the inventory is shown: the names of the controls,
-a heading and a named group per card with its rows, the card area named and holding the keyboard,
-nothing of views that are not on screen, and the footer link read by its text. Then it drives the
-window with the keyboard, as a screen reader's user does, and checks what the reader is told: the
-"copied" confirmation after Copy all and after a row menu's Copy row, and nothing of the about page
-behind the licences. Last it starts the program twice on one settings folder and checks that the
-second start tells what changed since the first.
+a heading and a named group per card with its rows, the card area a named group holding the
+keyboard, nothing of views that are not on screen, and the footer a link read by its text. Then it
+drives the window with the keyboard, as a screen reader's user does, and checks what the reader is
+told: the "copied" confirmation after Copy all and after a row menu's Copy row, and nothing of the
+about page behind the licences. Last it starts the program twice on one settings folder and checks
+that the second start tells what changed since the first.
 
 Run inside a D-Bus session on an X display (dbus-run-session, xvfb-run), with the program and
 tessary-report as arguments; xdotool types the keys. tessary-report prints the same inventory in
@@ -225,9 +225,11 @@ class ScreenReader(unittest.TestCase):
         program = Program(locale)
         self.addCleanup(program.close)
 
-        # Once the inventory is there, the keyboard is on the card area, named by the results.
+        # Once the inventory is there, the keyboard is on the card area: a group named by the
+        # results.
         area = program.find(lambda n: n.name == texts["results"])
         self.assertIsNotNone(area)
+        self.assertEqual(role(area), "panel")
         self.assertTrue(wait_for(lambda: area.getState().contains(pyatspi.STATE_FOCUSED)))
 
         nodes = program.nodes()
@@ -239,15 +241,13 @@ class ScreenReader(unittest.TestCase):
         self.assertEqual([n.name for n in nodes if not showing(n) and role(n) != "notification"],
                          [])
 
-        # Buttons are named by what they do; the footer link is read by its text alone. (Qt 6.4
-        # reports every Qt Quick control with the control's own role, so the link comes as a
-        # button.)
+        # Buttons are named by what they do; the footer is a link, read by its text alone.
         buttons = {n.name for n in nodes if role(n) in ("push button", "push button menu")}
-        links = [n for n in buttons if n.startswith("Morvek — ")]
-        self.assertEqual(buttons - set(links), {texts[key] for key in
-                                                ("switchTheme", "language", "moreOptions",
-                                                 "copyAll", "saveReport", "refresh")})
-        self.assertEqual(len(links), 1)
+        self.assertEqual(buttons, {texts[key] for key in ("switchTheme", "language", "moreOptions",
+                                                          "copyAll", "saveReport", "refresh")})
+        links = [n.name for n in nodes if role(n) == "link"]
+        self.assertEqual(len(links), 1, links)
+        self.assertTrue(links[0].startswith("Morvek — "), links[0])
         self.assertFalse(any("utm_" in n.name + n.description for n in nodes))
 
         # Each card: a group named by its title, whose heading is the title, with its rows.
@@ -292,7 +292,8 @@ class ScreenReader(unittest.TestCase):
         self.assertEqual(EVENTS.focused(), texts["about"])
         program.press("Return")
         self.assertTrue(program.find(lambda n: n.name == texts["viewLicenses"]))
-        about_page = names() - window
+        # What the about page is read by: its unnamed frames say nothing.
+        about_page = names() - window - {""}
         self.assertTrue({texts["viewLicenses"], texts["close"]} <= about_page)
         # Nothing nameless between the dialog and its controls, which a reader would announce as
         # an empty pane on the way in.

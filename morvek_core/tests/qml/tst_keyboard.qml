@@ -26,7 +26,10 @@ Item {
         function findNamed(item, name) {
             if (item.objectName === name)
                 return item;
-            const children = item.data ?? item.contentChildren ?? [];
+            const children = Array.from(item.data ?? item.contentChildren ?? []);
+            // A menu is made when first opened, and hangs on its button's `menu`.
+            if (item instanceof MorvekIconButton && item.menu)
+                children.push(item.menu);
             for (let i = 0; i < children.length; ++i) {
                 const found = findNamed(children[i], name);
                 if (found)
@@ -119,9 +122,9 @@ Item {
             ];
             for (const c of cases) {
                 Frame.chooseLocale(c.locale);
-                const menu = named(c.menu);
                 named(c.button).forceActiveFocus(Qt.TabFocusReason);
                 keyClick(Qt.Key_Return);
+                const menu = named(c.menu);
                 tryCompare(menu, "opened", true);
                 compare(menu.currentIndex, c.opening, c.menu + " opens on its entry");
                 verify(menu.itemAt(c.opening).activeFocus, c.menu + ": the entry has the keyboard");
@@ -136,9 +139,9 @@ Item {
 
         function test_languageChoiceReturnsTheKeyboardToTheButton() {
             const button = named("languageButton");
-            const menu = named("languageMenu");
             button.forceActiveFocus(Qt.TabFocusReason);
             keyClick(Qt.Key_Return);
+            const menu = named("languageMenu");
             tryCompare(menu, "opened", true);
             // The menu opens on the language in force; German is four entries further.
             compare(menu.currentIndex, 0);

@@ -22,7 +22,10 @@ Item {
         function findAll(item, name, found) {
             if (item.objectName === name)
                 found.push(item);
-            const children = item.data ?? item.contentChildren ?? [];
+            const children = Array.from(item.data ?? item.contentChildren ?? []);
+            // A menu is made when first opened, and hangs on its button's `menu`.
+            if (item instanceof MorvekIconButton && item.menu)
+                children.push(item.menu);
             for (let i = 0; i < children.length; ++i)
                 findAll(children[i], name, found);
             return found;

@@ -31,7 +31,10 @@ Item {
         function findNamed(item, name) {
             if (item.objectName === name)
                 return item;
-            const children = item.data ?? item.contentChildren ?? [];
+            const children = Array.from(item.data ?? item.contentChildren ?? []);
+            // A menu is made when first opened, and hangs on its button's `menu`.
+            if (item instanceof MorvekIconButton && item.menu)
+                children.push(item.menu);
             for (let i = 0; i < children.length; ++i) {
                 const found = findNamed(children[i], name);
                 if (found)
@@ -112,24 +115,24 @@ Item {
             root.width = 1100;
             root.height = 760;
             for (const menu of ["languageMenu", "overflowMenu"])
-                named(menu).close();
+                findNamed(shell, menu)?.close();
         }
 
-        // A menu makes its entries when it first opens: a window whose menus stay closed has none
-        // (and needs no font for the names of languages in other scripts).
+        // A menu is made, entries and all, when it first opens: a window whose menus stay closed has
+        // none (and needs no font for the names of languages in other scripts).
         function test_menusMakeTheirEntriesWhenFirstOpened() {
             const fresh = createTemporaryObject(shellComponent, root);
-            const language = findNamed(fresh, "languageMenu");
-            const overflow = findNamed(fresh, "overflowMenu");
-            compare(language.count, 0);
-            compare(overflow.count, 0);
+            compare(findNamed(fresh, "languageMenu"), null);
+            compare(findNamed(fresh, "overflowMenu"), null);
             mouseClick(findNamed(fresh, "languageButton"));
+            const language = findNamed(fresh, "languageMenu");
             tryCompare(language, "opened", true);
             compare(language.count, 16);
-            compare(overflow.count, 0);
+            compare(findNamed(fresh, "overflowMenu"), null);
             language.close();
             tryCompare(language, "visible", false);
             mouseClick(findNamed(fresh, "overflowButton"));
+            const overflow = findNamed(fresh, "overflowMenu");
             tryCompare(overflow, "opened", true);
             compare(overflow.count, 1);
             compare(overflow.itemAt(0).objectName, "aboutEntry");
@@ -213,14 +216,14 @@ Item {
         // The icons of the theme switch are the outlined ones, drawn from the outlined set's
         // paths; the other symbols stay glyphs of the icon font.
         function test_themeSwitchIconsAreOutlined() {
-            const icon = named("themeSwitch").contentItem;
+            const icon = named("themeSwitch").icon;
             for (let i = 0; i < 3; ++i) {
                 verify(icon.outlined, icon.name + " is outlined");
                 verify(icon.outlinePath.startsWith("M") || icon.outlinePath.startsWith("m"));
                 mouseClick(named("themeSwitch"));
             }
             compare(Frame.themeMode.mode, "system");
-            verify(!named("languageButton").contentItem.outlined);
+            verify(!named("languageButton").icon.outlined);
         }
 
         // At the smallest window the sixteen languages do not fit below the button: the menu stays
@@ -229,10 +232,10 @@ Item {
             root.width = 680;
             root.height = 480;
             const button = named("languageButton");
-            const menu = named("languageMenu");
-            const overlay = menu.parent.Window.window.contentItem;
+            const overlay = button.Window.window.contentItem;
             tryCompare(overlay, "height", 480);
             mouseClick(button);
+            const menu = named("languageMenu");
             tryCompare(menu, "opened", true);
             const top = button.mapToItem(null, 0, button.height).y;
             const menuTop = menu.contentItem.mapToItem(null, 0, 0).y - menu.topPadding;

@@ -6,7 +6,10 @@ function findAll(root, name) {
     const visit = item => {
         if (item.objectName === name)
             found.push(item);
-        const children = item.data ?? item.children ?? [];
+        const children = Array.from(item.data ?? item.children ?? []);
+        // A card's menu is made when first opened, and hangs on the card's `rowMenu`.
+        if (item.rowMenu)
+            children.push(item.rowMenu);
         for (let i = 0; i < children.length; ++i)
             visit(children[i]);
     };

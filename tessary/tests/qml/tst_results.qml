@@ -180,8 +180,8 @@ Item {
             let card = row;
             while (card.objectName !== "sectionCard")
                 card = card.parent;
-            const menu = Items.find(card, "rowMenu");
             mouseClick(row, 10, 10, Qt.RightButton);
+            const menu = Items.find(card, "rowMenu");
             tryCompare(menu, "opened", true);
             mouseClick(menu.itemAt(0));
             tryCompare(menu, "visible", false);

@@ -102,9 +102,9 @@ Item {
             keyClick(Qt.Key_Tab);
             keyClick(Qt.Key_Down);
             const row = focusedRow();
-            const menu = Items.find(Items.findAll(home, "sectionCard")[0], "rowMenu");
             for (const opener of openers) {
                 keyClick(opener.key, opener.modifiers);
+                const menu = Items.find(Items.findAll(home, "sectionCard")[0], "rowMenu");
                 tryCompare(menu, "opened", true);
                 compare(menu.currentIndex, 0);
                 compare(menu.itemAt(0).text, "Copy value");
@@ -126,8 +126,8 @@ Item {
             const volume = Items.findAll(card, "sectionRow")[2];
             const list = named("resultsList").flickable;
             list.contentY = list.contentHeight - list.height;
-            const menu = Items.find(card, "rowMenu");
             mouseClick(volume, volume.width - 10, volume.height / 2, Qt.RightButton);
+            const menu = Items.find(card, "rowMenu");
             tryCompare(menu, "opened", true);
             verify(menu.x > volume.width / 2);
             mouseClick(menu.itemAt(0));
@@ -140,9 +140,16 @@ Item {
             compare(Clipboard.text(), "C: 999.6 GB · free 411.9 GB");
         }
 
+        // A menu made in English speaks Japanese once the language is Japanese.
         function test_menuFollowsTheLanguage() {
+            const card = Items.findAll(home, "sectionCard")[0];
+            mouseClick(Items.findAll(card, "sectionRow")[0], 10, 10, Qt.RightButton);
+            const menu = Items.find(card, "rowMenu");
+            tryCompare(menu, "opened", true);
+            compare(menu.itemAt(0).text, "Copy value");
+            keyClick(Qt.Key_Escape);
+            tryCompare(menu, "visible", false);
             Frame.chooseLocale("ja");
-            const menu = Items.find(Items.findAll(home, "sectionCard")[0], "rowMenu");
             compare(menu.itemAt(0).text, "値をコピー");
             compare(menu.itemAt(1).text, "行をコピー");
             Frame.chooseLocale("en");

@@ -1,12 +1,13 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import Morvek.Core
 
 // What every button of the frame shares: it takes focus from Tab and from a click, Enter and
 // Return press it as Space does, and it shows the focus ring while the keyboard is on it.
-AbstractButton {
+MorvekButtonControl {
     id: button
 
+    // What the button says; also its name for screen readers.
+    property string text
     // The corner radius of the button's shape, which the focus ring follows.
     property real shapeRadius: Frame.theme.buttonRadius
     // How far outside the button the focus ring lies; negative to draw it inside.
@@ -15,12 +16,13 @@ AbstractButton {
     // where it moves the keyboard can then show the focus ring too.
     property bool pressedByKeyboard: false
 
-    focusPolicy: Qt.StrongFocus
     hoverEnabled: true
     Accessible.role: Accessible.Button
     Accessible.name: text
     // Screen readers meet only what is on screen: a hidden view's buttons leave with it.
     Accessible.ignored: !visible
+    // A screen reader's press is its user's keyboard.
+    Accessible.onPressAction: button._pressWithKeyboard()
 
     function _pressWithKeyboard() {
         pressedByKeyboard = true;

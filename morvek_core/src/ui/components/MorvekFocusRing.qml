@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Templates as T
 import Morvek.Core
 
 // The ring around a control that has the keyboard's focus: drawn only when focus came from the
@@ -7,12 +6,14 @@ import Morvek.Core
 Rectangle {
     // The control whose focus the ring shows; the ring follows its outline `outset` pixels outside
     // it (inside for a negative outset, for controls on the window's edge).
-    required property T.Control control
+    required property MorvekControl control
     property real controlRadius: 0
     property real outset: 3
 
     anchors.fill: parent
     anchors.margins: -outset
+    // Above the control's own drawing, declared after it.
+    z: 1
     radius: Math.max(0, controlRadius + outset)
     color: "transparent"
     border.width: 2

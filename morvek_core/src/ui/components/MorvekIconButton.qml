@@ -1,7 +1,4 @@
-pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls.Basic
-import QtQuick.Templates as T
 import Morvek.Core
 
 // A round button showing one icon, with a tooltip naming what a press does, shown on hover and on
@@ -13,23 +10,27 @@ MorvekButtonBase {
     required property string iconName
     property string toolTip
     property color iconColor: Frame.theme.onSurfaceVariant
-    // The menu the button opens, if any.
-    property T.Popup menu: null
+    // The menu the button opens, once it has been made (menus are made when first opened).
+    property var menu: null
+    readonly property alias icon: glyph
 
     implicitWidth: 40
     implicitHeight: 40
     shapeRadius: width / 2
     Accessible.name: toolTip
 
-    contentItem: MorvekIcon {
-        name: button.iconName
-        size: 22
-        color: button.iconColor
-    }
-    background: Rectangle {
+    Rectangle {
+        anchors.fill: parent
         radius: width / 2
         color: button.iconColor
         opacity: button.pressed ? 0.16 : button.hovered ? 0.08 : 0
+    }
+    MorvekIcon {
+        id: glyph
+        anchors.centerIn: parent
+        name: button.iconName
+        size: 22
+        color: button.iconColor
     }
 
     MorvekToolTip {

@@ -7,7 +7,9 @@ import Morvek.Core
 // A drop-down menu in the surface-container colour with rounded corners. It opens below the item
 // it belongs to and stays within the window: when its entries need more room than there is, it
 // scrolls, and a scroll bar says so. It opens with the `openingIndex` entry in view and, when the
-// keyboard opened it, current; Home and End go to the first and the last entry.
+// keyboard opened it, current; Home and End go to the first and the last entry. Each menu is a
+// file of its own, made when first opened, so that a window whose menus stay closed loads none of
+// the toolkit's controls.
 Menu {
     id: menu
 
@@ -20,9 +22,6 @@ Menu {
     property int openingIndex: 0
     // Where the menu's top lies in the window, taken when it opens.
     property real _topInWindow: 0
-    // Whether the menu has ever been opened. Menus build their entries only then: a window that
-    // never opens one pays nothing for it, nor for the fonts its entries' names need.
-    property bool populated: false
 
     y: parent ? parent.height : 0
     padding: 6
@@ -31,7 +30,6 @@ Menu {
             ? Math.min(implicitHeight, T.Overlay.overlay.height - _topInWindow - windowMargin)
             : implicitHeight
     onAboutToShow: {
-        populated = true;
         _topInWindow = parent.mapToItem(T.Overlay.overlay, 0, parent.height).y;
         openedByKeyboard = parent.pressedByKeyboard === true;
     }

@@ -1,13 +1,14 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls.Basic
 import Morvek.Core
 
 // A vertically scrolling area that the keyboard scrolls as well as the wheel. Its keyboard stop
 // comes in the Tab order after the controls inside it, as one reads; while the stop has the focus,
 // Up and Down scroll by a line, Page Up and Page Down by a page, Home and End to either end. Keys
 // pressed on a control inside go to that control, so the focused control never scrolls out of
-// view; moving the focus to a control inside scrolls that control into view.
+// view; moving the focus to a control inside scrolls that control into view. Its scroll bars are
+// made when first needed: when the content moves or is wider than the area, or the pointer comes
+// near the edge where the bar would show.
 FocusScope {
     id: area
 
@@ -64,18 +65,24 @@ FocusScope {
         clip: true
         contentWidth: width
         boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.vertical: ScrollBar {
-            Accessible.ignored: !visible
-        }
-        ScrollBar.horizontal: ScrollBar {
-            policy: view.contentWidth > view.width ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
-            Accessible.ignored: !visible
-        }
+    }
+
+    HoverHandler {
+        id: hover
+    }
+    // The scroll bars, once made.
+    property var _scrollBars: null
+    readonly property bool _scrollBarsNeeded: view.moving || view.contentY !== 0
+                                              || view.contentWidth > view.width
+                                              || hover.hovered && hover.point.position.x >= width - 24
+    on_ScrollBarsNeededChanged: {
+        if (_scrollBarsNeeded && !_scrollBars)
+            _scrollBars = Qt.createComponent("MorvekScrollBars.qml").createObject(area, { flickable: view });
     }
 
     // After the flickable, so that Tab reaches it after the controls inside; beneath it, so that
     // the pointer goes on to the content.
-    Control {
+    MorvekControl {
         id: stop
         objectName: "keyboardStop"
         anchors.fill: parent

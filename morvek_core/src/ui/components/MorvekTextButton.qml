@@ -1,6 +1,4 @@
-pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls.Basic
 import Morvek.Core
 
 // A flat button whose label is in the primary colour: the actions of dialogs.
@@ -8,20 +6,23 @@ MorvekButtonBase {
     id: button
 
     implicitHeight: 40
-    implicitWidth: button.implicitContentWidth + 24
-    font.pixelSize: 14
-    font.weight: Font.Medium
+    // Whole pixels, so that buttons side by side stay on the pixel grid.
+    implicitWidth: Math.ceil(label.implicitWidth + 24)
 
-    contentItem: Text {
-        text: button.text
-        font: button.font
-        color: Frame.theme.primary
-        horizontalAlignment: Text.AlignHCenter
-        verticalAlignment: Text.AlignVCenter
-    }
-    background: Rectangle {
+    Rectangle {
+        anchors.fill: parent
         radius: Frame.theme.buttonRadius
         color: Frame.theme.primary
         opacity: button.pressed ? 0.12 : button.hovered ? 0.08 : 0
+    }
+    Text {
+        id: label
+        anchors.fill: parent
+        text: button.text
+        font.pixelSize: 14
+        font.weight: Font.Medium
+        color: Frame.theme.primary
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
     }
 }

@@ -1,23 +1,19 @@
-pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls.Basic
 import Morvek.Core
 
-// The frame's tooltip: a small dark label that appears while the pointer rests on its item.
-ToolTip {
+// The frame's tooltip: a small dark label that appears while the pointer rests on the item it
+// belongs to (its parent), while `visible` says so. The label itself is made the first time it
+// shows, so that a window pays nothing for tooltips nobody asks for.
+Item {
     id: tip
 
-    delay: 500
-    padding: 8
-    font.pixelSize: 12
-    contentItem: Text {
-        text: tip.text
-        font: tip.font
-        color: Frame.theme.inverseOnSurface
-        wrapMode: Text.Wrap
-    }
-    background: Rectangle {
-        radius: 4
-        color: Frame.theme.inverseSurface
+    property string text
+    // The label on show, once made.
+    property var _label: null
+
+    visible: false
+    onVisibleChanged: {
+        if (visible && !_label)
+            _label = Qt.createComponent("MorvekToolTipLabel.qml").createObject(tip, { tip: tip });
     }
 }

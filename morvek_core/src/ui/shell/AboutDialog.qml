@@ -54,7 +54,7 @@ Dialog {
         const reason = byKeyboard ? Qt.TabFocusReason : Qt.OtherFocusReason;
         page.forceActiveFocus(reason);
         const control = pages.Window.activeFocusItem;
-        if (control instanceof T.Control)
+        if (control instanceof MorvekControl)
             control.focusReason = reason;
     }
 

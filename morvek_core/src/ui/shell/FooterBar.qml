@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Layouts
 import Morvek.Core
 
 // The slim bar under the content: the maker, its tagline and the feedback link. The icon and text
@@ -27,32 +26,35 @@ Rectangle {
         anchors.leftMargin: 16
         anchors.verticalCenter: parent.verticalCenter
         width: Math.min(implicitWidth, footer.width - 32)
-        padding: 2
+        implicitWidth: label.x + label.implicitWidth + 2
+        implicitHeight: Math.max(mail.height, label.implicitHeight) + 4
         shapeRadius: 4
         text: footer.makerName + " — " + footer.tagline + " · " + footer.feedbackLabel
         // Read by its text, as it shows; the address is for the eye, in the tooltip.
         Accessible.role: Accessible.Link
         onClicked: footer.activated()
 
-        contentItem: RowLayout {
-            spacing: 6
-            MorvekIcon {
-                name: "mail_outline"
-                size: 14
-                color: Frame.theme.subduedText
-            }
-            Text {
-                objectName: "footerLabel"
-                Layout.fillWidth: true
-                text: link.text
-                color: Frame.theme.subduedText
-                font.pixelSize: 12
-                font.weight: Font.Medium
-                font.underline: link.hovered
-                elide: Text.ElideRight
-            }
+        MorvekIcon {
+            id: mail
+            x: 2
+            anchors.verticalCenter: parent.verticalCenter
+            name: "mail_outline"
+            size: 14
+            color: Frame.theme.subduedText
         }
-        background: null
+        Text {
+            id: label
+            objectName: "footerLabel"
+            x: mail.x + mail.width + 6
+            width: Math.max(0, link.width - x - 2)
+            anchors.verticalCenter: parent.verticalCenter
+            text: link.text
+            color: Frame.theme.subduedText
+            font.pixelSize: 12
+            font.weight: Font.Medium
+            font.underline: link.hovered
+            elide: Text.ElideRight
+        }
 
         HoverHandler {
             cursorShape: Qt.PointingHandCursor

@@ -127,10 +127,19 @@ FocusScope {
                         text: modelData.name
                         shapeRadius: 8
                         focusRingOutset: -2
-                        padding: 10
+                        implicitHeight: names.implicitHeight + 20
                         Accessible.role: Accessible.ListItem
                         Accessible.name: modelData.name + ", " + modelData.licence
-                        contentItem: Column {
+                        Rectangle {
+                            anchors.fill: parent
+                            color: entry.hovered ? Frame.theme.surfaceContainer : "transparent"
+                            radius: entry.shapeRadius
+                        }
+                        Column {
+                            id: names
+                            x: 10
+                            y: 10
+                            width: entry.width - 20
                             spacing: 2
                             Text {
                                 width: parent.width
@@ -144,10 +153,6 @@ FocusScope {
                                 color: Frame.theme.onSurfaceVariant
                                 font.pixelSize: 12
                             }
-                        }
-                        background: Rectangle {
-                            color: entry.hovered ? Frame.theme.surfaceContainer : "transparent"
-                            radius: entry.shapeRadius
                         }
                         onClicked: page.show(entry.index, entry.pressedByKeyboard)
                     }

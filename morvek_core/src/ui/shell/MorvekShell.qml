@@ -1,7 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls.Basic
-import QtQuick.Layouts
 import Morvek.Core
 
 // The frame around every utility's content: a top bar with the logo, title, version, theme
@@ -14,8 +12,9 @@ Item {
     // True while content is scrolled under the top bar, which then casts a faint shadow.
     property bool scrolledUnder: false
 
-    // The about dialog while it is open.
-    property AboutDialog aboutDialog: null
+    // The about dialog while it is open. It is made when opened, and its file with it: a window
+    // that never opens it loads nothing of the toolkit's controls for it.
+    property var aboutDialog: null
 
     // The switch names the mode a press moves to.
     readonly property var themeSwitch: ({
@@ -34,6 +33,29 @@ Item {
         announcer.announce(message);
     }
 
+    // Makes the menu of `button` from `file`, below the button, unless it is made already.
+    // Untyped: Qt 6.4's ahead-of-time compiler crashes on this function with types.
+    function _makeMenu(button, file) {
+        if (!button.menu)
+            button.menu = Qt.createComponent(file).createObject(button);
+    }
+
+    function _openAbout(openedByKeyboard: bool) {
+        aboutDialog = Qt.createComponent("AboutDialog.qml").createObject(shell, {
+            tagline: Qt.binding(() => Frame.texts.tagline),
+            freeToUse: Qt.binding(() => Frame.texts.freeToUse),
+            openedByKeyboard: openedByKeyboard
+        });
+        aboutDialog.closed.connect(() => {
+            overflowButton.forceActiveFocus(
+                aboutDialog.openedByKeyboard ? Qt.TabFocusReason : Qt.PopupFocusReason);
+            const closed = aboutDialog;
+            aboutDialog = null;
+            closed.destroy();
+        });
+        aboutDialog.open();
+    }
+
     // Once per run: settings that will not be saved are worth knowing before they are changed.
     Component.onCompleted: {
         if (Frame.settingsNotice !== "")
@@ -49,39 +71,44 @@ Item {
         Behavior on color { ColorAnimation { duration: 200 } }
         z: 1
 
-        RowLayout {
-            anchors.fill: parent
-            anchors.leftMargin: 16
+        MorvekLogo {
+            id: logo
+            x: 16
+            anchors.verticalCenter: parent.verticalCenter
+            size: 26
+        }
+        // The title shrinks first when the bar is narrow; the version keeps its width. Whole
+        // pixels: at 2x scale a fractional width rounded down cut the whole title short.
+        Text {
+            id: title
+            objectName: "shellTitle"
+            x: logo.x + logo.width + 10
+            width: Math.max(0, Math.min(Math.ceil(implicitWidth),
+                                        actions.x - 2 * 10 - version.width - 10 - x))
+            anchors.verticalCenter: parent.verticalCenter
+            text: Frame.title
+            color: Frame.theme.onSurface
+            font.pixelSize: 20
+            font.weight: Font.DemiBold
+            elide: Text.ElideRight
+        }
+        Text {
+            id: version
+            objectName: "shellVersion"
+            // On whole pixels, as the text beside it ends where it will.
+            x: Math.round(title.x + title.width + 10)
+            anchors.verticalCenter: parent.verticalCenter
+            text: "v" + Frame.version
+            color: Frame.theme.subduedText
+            font.pixelSize: 12
+        }
+        Row {
+            id: actions
+            anchors.right: parent.right
             anchors.rightMargin: 8
+            anchors.verticalCenter: parent.verticalCenter
             spacing: 10
 
-            MorvekLogo {
-                size: 26
-            }
-            Text {
-                id: title
-                objectName: "shellTitle"
-                text: Frame.title
-                color: Frame.theme.onSurface
-                font.pixelSize: 20
-                font.weight: Font.DemiBold
-                elide: Text.ElideRight
-                Layout.fillWidth: true
-                // Whole pixels: the layout rounds sizes down, and at 2x scale a fractional width
-                // rounded down cut the whole title short.
-                Layout.maximumWidth: Math.ceil(implicitWidth)
-                Layout.minimumWidth: 0
-            }
-            Text {
-                objectName: "shellVersion"
-                text: "v" + Frame.version
-                color: Frame.theme.subduedText
-                font.pixelSize: 12
-                Layout.alignment: Qt.AlignBaseline
-            }
-            Item {
-                Layout.fillWidth: true
-            }
             MorvekIconButton {
                 objectName: "themeSwitch"
                 iconName: shell.themeSwitch.icon
@@ -93,31 +120,10 @@ Item {
                 objectName: "languageButton"
                 iconName: "language"
                 toolTip: Frame.texts.languageTooltip
-                menu: languageMenu
                 Accessible.role: Accessible.ButtonMenu
-                onClicked: languageMenu.open()
-
-                MorvekMenu {
-                    id: languageMenu
-                    objectName: "languageMenu"
-                    // It opens on the language in force, in view and, for the keyboard, current.
-                    openingIndex: Frame.localeIndex
-                    // After a choice, or Escape, the keyboard is back on the button, with its ring
-                    // when the keyboard opened the menu.
-                    onClosed: languageButton.forceActiveFocus(
-                        openedByKeyboard ? Qt.TabFocusReason : Qt.PopupFocusReason)
-
-                    Repeater {
-                        model: languageMenu.populated ? Frame.localeCodes : []
-                        delegate: MorvekMenuItem {
-                            required property string modelData
-                            text: Frame.nativeName(modelData)
-                            checkable: true
-                            checked: Frame.locale.code === modelData
-                            // Choosing always sets, also the language already in force.
-                            onTriggered: Frame.chooseLocale(modelData)
-                        }
-                    }
+                onClicked: {
+                    shell._makeMenu(languageButton, "LanguageMenu.qml");
+                    menu.open();
                 }
             }
             MorvekIconButton {
@@ -125,27 +131,14 @@ Item {
                 objectName: "overflowButton"
                 iconName: "more_vert"
                 toolTip: Frame.texts.moreOptions
-                menu: overflowMenu
                 Accessible.role: Accessible.ButtonMenu
-                onClicked: overflowMenu.open()
-
-                MorvekMenu {
-                    id: overflowMenu
-                    objectName: "overflowMenu"
-
-                    Repeater {
-                        model: overflowMenu.populated ? 1 : 0
-                        delegate: MorvekMenuItem {
-                            objectName: "aboutEntry"
-                            text: Frame.texts.about
-                            onTriggered: {
-                                shell.aboutDialog = aboutDialogComponent.createObject(shell, {
-                                    openedByKeyboard: overflowMenu.openedByKeyboard
-                                });
-                                shell.aboutDialog.open();
-                            }
-                        }
+                onClicked: {
+                    if (!menu) {
+                        shell._makeMenu(overflowButton, "OverflowMenu.qml");
+                        menu.aboutChosen.connect(
+                            () => shell._openAbout(overflowButton.menu.openedByKeyboard));
                     }
+                    menu.open();
                 }
             }
         }
@@ -198,19 +191,5 @@ Item {
         feedbackLabel: Frame.feedbackLabel
         url: Frame.feedbackUrl
         onActivated: Frame.openFeedback()
-    }
-
-    Component {
-        id: aboutDialogComponent
-        AboutDialog {
-            tagline: Frame.texts.tagline
-            freeToUse: Frame.texts.freeToUse
-            onClosed: {
-                overflowButton.forceActiveFocus(
-                    openedByKeyboard ? Qt.TabFocusReason : Qt.PopupFocusReason);
-                shell.aboutDialog = null;
-                destroy();
-            }
-        }
     }
 }

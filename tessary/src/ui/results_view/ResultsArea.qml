@@ -1,7 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls.Basic
-import QtQuick.Layouts
 import Morvek.Core
 import Tessary
 
@@ -225,13 +223,11 @@ Item {
             width: Math.min(460, parent.width - 2 * area.padding)
             spacing: 16
 
-            BusyIndicator {
+            MorvekBusySign {
                 anchors.horizontalCenter: parent.horizontalCenter
-                implicitWidth: 48
-                implicitHeight: 48
+                width: 48
+                height: 48
                 running: parent.visible
-                palette.dark: Frame.theme.primary
-                Accessible.ignored: true
             }
             Text {
                 objectName: "loadingText"
@@ -275,16 +271,17 @@ Item {
         Accessible.ignored: !visible
         Accessible.name: area._failureText()
 
-        ColumnLayout {
+        Column {
+            id: failure
             anchors.centerIn: parent
             width: Math.min(460, parent.width - 2 * area.padding)
             spacing: 12
 
             MorvekIcon {
+                anchors.horizontalCenter: parent.horizontalCenter
                 name: "error_outline"
                 size: 48
                 color: Frame.theme.outline
-                Layout.alignment: Qt.AlignHCenter
             }
             Text {
                 objectName: "failedTitle"
@@ -294,8 +291,8 @@ Item {
                 font.pixelSize: 16
                 font.bold: true
                 horizontalAlignment: Text.AlignHCenter
+                width: failure.width
                 wrapMode: Text.Wrap
-                Layout.fillWidth: true
             }
             Text {
                 objectName: "failureSummary"
@@ -305,8 +302,8 @@ Item {
                 color: Frame.theme.onSurface
                 font.pixelSize: 14
                 horizontalAlignment: Text.AlignHCenter
+                width: failure.width
                 wrapMode: Text.Wrap
-                Layout.fillWidth: true
             }
             Text {
                 objectName: "errorText"
@@ -316,13 +313,14 @@ Item {
                 color: Frame.theme.subduedText
                 font.pixelSize: 12
                 horizontalAlignment: Text.AlignHCenter
+                width: failure.width
                 wrapMode: Text.Wrap
-                Layout.fillWidth: true
             }
-            RowLayout {
+            Row {
+                // Centred on whole pixels, where its texts are drawn crisp.
+                x: Math.round((failure.width - width) / 2)
+                topPadding: 4
                 spacing: 8
-                Layout.alignment: Qt.AlignHCenter
-                Layout.topMargin: 4
 
                 MorvekButton {
                     id: retryButton
@@ -362,7 +360,7 @@ Item {
             when: area.shell !== null
         }
 
-        ColumnLayout {
+        Column {
             id: column
             objectName: "resultsColumn"
             x: Math.round((list.width - width) / 2)
@@ -371,20 +369,20 @@ Item {
             spacing: 12
 
             // The inventory's actions, in the order Tab meets them: copy, save, read again.
-            RowLayout {
+            Row {
                 objectName: "resultsActions"
+                anchors.right: parent.right
                 spacing: 8
-                Layout.alignment: Qt.AlignRight
 
                 // The small busy sign of a refresh: the cards stay while the machine is read
                 // again. Screen readers hear it as a status.
-                BusyIndicator {
+                MorvekBusySign {
                     objectName: "refreshBusy"
-                    implicitWidth: 24
-                    implicitHeight: 24
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 24
+                    height: 24
                     running: Results.refreshing
                     visible: Results.refreshing
-                    palette.dark: Frame.theme.primary
                     Accessible.role: Accessible.StatusBar
                     Accessible.name: Results.texts.loading
                     Accessible.ignored: !visible
@@ -413,12 +411,12 @@ Item {
             }
             ChangesLine {
                 shell: area.shell
-                Layout.fillWidth: true
+                width: column.width
             }
             Repeater {
                 model: Results.sections
                 delegate: SectionCard {
-                    Layout.fillWidth: true
+                    width: column.width
                     onCopied: confirmation => area._confirm(confirmation)
                 }
             }

@@ -1,7 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls.Basic
-import QtQuick.Layouts
 import Morvek.Core
 import Tessary
 
@@ -31,6 +29,8 @@ Rectangle {
     readonly property int gap: 16
     // The row that Tab lands on; the one the keyboard was on last.
     property int currentRow: 0
+    // The menu of the card's rows, once made.
+    property var rowMenu: null
 
     function _copy(text: string) {
         card.copied(Results.copyText(text));
@@ -46,8 +46,13 @@ Rectangle {
     }
 
     // Opens the menu of `row` (showing `texts`, its { wholeValue, line }) below it, at `x` within it;
-    // the keyboard lands on the first entry when the keyboard opened it.
+    // the keyboard lands on the first entry when the keyboard opened it. The menu is made the first
+    // time a row of the card asks for it.
     function _openMenu(row: Item, texts: var, x: real) {
+        if (!rowMenu) {
+            rowMenu = Qt.createComponent("RowMenu.qml").createObject(card);
+            rowMenu.copyChosen.connect(text => card._copy(text));
+        }
         rowMenu.parent = row;
         rowMenu.x = x;
         rowMenu.row = row;
@@ -69,7 +74,7 @@ Rectangle {
     // New rows (another language, a refresh with fewer rows) keep a current row that exists.
     onRowsChanged: currentRow = Math.min(currentRow, Math.max(0, rows.length - 1))
 
-    ColumnLayout {
+    Column {
         id: content
         anchors { left: parent.left; right: parent.right; top: parent.top; margins: card.padding }
         spacing: 10
@@ -80,16 +85,16 @@ Rectangle {
             color: Frame.theme.subduedText
             font.pixelSize: 14
             font.weight: 700
+            width: content.width
+            bottomPadding: 2
             wrapMode: Text.Wrap
-            Layout.fillWidth: true
-            Layout.bottomMargin: 2
             Accessible.role: Accessible.Heading
             Accessible.name: text
         }
         Repeater {
             id: rowRepeater
             model: card.rows
-            delegate: Control {
+            delegate: MorvekControl {
                 id: line
 
                 required property var modelData
@@ -101,9 +106,8 @@ Rectangle {
                 objectName: "sectionRow"
                 // Only the current row is a stop of Tab; a click makes a row current too.
                 focusPolicy: index === card.currentRow ? Qt.StrongFocus : Qt.ClickFocus
-                padding: 0
+                width: content.width
                 implicitHeight: Math.max(labelColumn.implicitHeight, valueColumn.implicitHeight)
-                Layout.fillWidth: true
                 Accessible.role: Accessible.StaticText
                 // With what changed since the last look, which the eye sees in words below.
                 Accessible.name: line.modelData.spoken
@@ -143,12 +147,14 @@ Rectangle {
                     }
                 }
 
-                background: Rectangle {
+                Rectangle {
                     anchors.fill: parent
                     anchors.margins: -4
                     radius: 6
                     color: Frame.theme.onSurface
-                    opacity: line.activeFocus || rowMenu.row === line && rowMenu.visible ? 0.06 : 0
+                    opacity: line.activeFocus
+                             || card.rowMenu && card.rowMenu.row === line && card.rowMenu.visible
+                             ? 0.06 : 0
                 }
                 MorvekFocusRing {
                     control: line
@@ -227,33 +233,6 @@ Rectangle {
                     }
                 }
             }
-        }
-    }
-
-    // One menu for the card's rows, opened on the row it is for.
-    MorvekMenu {
-        id: rowMenu
-        objectName: "rowMenu"
-
-        // The row the menu was opened on, and its { wholeValue, line }.
-        property Item row: null
-        property var texts: ({})
-
-        // The keyboard goes back to the row, with its ring when the keyboard opened the menu.
-        onClosed: {
-            if (row)
-                row.forceActiveFocus(openedByKeyboard ? Qt.TabFocusReason : Qt.PopupFocusReason);
-        }
-
-        MorvekMenuItem {
-            objectName: "copyValueEntry"
-            text: Results.texts.copyValue
-            onTriggered: card._copy(rowMenu.texts.wholeValue)
-        }
-        MorvekMenuItem {
-            objectName: "copyRowEntry"
-            text: Results.texts.copyRow
-            onTriggered: card._copy(rowMenu.texts.line)
         }
     }
 }

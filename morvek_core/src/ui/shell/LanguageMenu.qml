@@ -1,0 +1,28 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Morvek.Core
+
+// The interface languages, each by its own name, the one in force checked. Made when the language
+// button first opens it, below that button (its parent).
+MorvekMenu {
+    id: menu
+
+    objectName: "languageMenu"
+    // It opens on the language in force, in view and, for the keyboard, current.
+    openingIndex: Frame.localeIndex
+    // After a choice, or Escape, the keyboard is back on the button, with its ring when the
+    // keyboard opened the menu.
+    onClosed: parent.forceActiveFocus(openedByKeyboard ? Qt.TabFocusReason : Qt.PopupFocusReason)
+
+    Repeater {
+        model: Frame.localeCodes
+        delegate: MorvekMenuItem {
+            required property string modelData
+            text: Frame.nativeName(modelData)
+            checkable: true
+            checked: Frame.locale.code === modelData
+            // Choosing always sets, also the language already in force.
+            onTriggered: Frame.chooseLocale(modelData)
+        }
+    }
+}
