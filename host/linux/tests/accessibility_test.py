@@ -16,6 +16,7 @@ of the texts.
 
 import json
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -138,6 +139,15 @@ def showing(node):
     return node.getState().contains(pyatspi.STATE_SHOWING)
 
 
+def steady(row):
+    """A row without what the machine changes by itself between two readings: a volume's (its
+    label a mount point) free space, after its last "·". The build writes to the same disk."""
+    if not row.startswith("/"):
+        return row
+    head, separator, free = row.rpartition(" · ")
+    return head + separator + re.sub(r"[0-9][0-9.,]*", "#", free) if separator else row
+
+
 def report_sections(locale):
     """The report's sections in order: (title, ["label: value", ...])."""
     text = subprocess.run([REPORT, "--locale", locale], check=True, capture_output=True,
@@ -257,7 +267,8 @@ class ScreenReader(unittest.TestCase):
         for heading, (title, rows) in zip(headings, sections):
             card = heading.parent
             self.assertEqual(card.name, title)
-            self.assertEqual([n.name for n in walk(card) if n.name != title], rows)
+            self.assertEqual([steady(n.name) for n in walk(card) if n.name != title],
+                             [steady(row) for row in rows])
 
         program.focus_window()
         self.check_copies_announced(program, texts, sections[0][1][0])
