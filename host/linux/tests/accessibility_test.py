@@ -306,6 +306,12 @@ class ScreenReader(unittest.TestCase):
         # What the about page is read by: its unnamed frames say nothing.
         about_page = names() - window - {""}
         self.assertTrue({texts["viewLicenses"], texts["close"]} <= about_page)
+        # Nothing nameless between the dialog and its controls, which a reader would announce as
+        # an empty pane on the way in.
+        ancestor = program.find(lambda n: n.name == texts["close"]).parent
+        while role(ancestor) != "dialog":
+            self.assertTrue(ancestor.name, f"a nameless {role(ancestor)} in the about dialog")
+            ancestor = ancestor.parent
 
         self.assertTrue(program.move_to(texts["viewLicenses"], "shift+Tab", 3))
         program.press("Return")

@@ -227,10 +227,10 @@ Item {
             compare(entry.objectName, "licenceEntry");
             verify(entry.visualFocus);
             keyClick(Qt.Key_Enter);
-            const area = findNamed(pages, "licenceTextArea");
-            tryVerify(() => area.visible && area.activeFocus);
+            const text = findNamed(pages, "licenceText");
+            tryVerify(() => text.visible && text.activeFocus);
             keyClick(Qt.Key_Down);
-            verify(area.flickable.contentY > 0, "Down scrolls the text");
+            verify(text.cursorPosition > 0, "Down moves through the text");
 
             const steps = [
                 { level: "the text", back: () => list.visible, focus: entry },

@@ -113,22 +113,58 @@ Item {
             verify(inDialog("licenceText").text.includes("Copyright Google LLC"));
         }
 
-        function test_aLongTextScrollsByKeyboard() {
+        // A text takes the keyboard with a caret at its start, which the keys move (for screen
+        // readers, which read the line it lands on), and the text scrolls to keep the caret in
+        // view, sideways too.
+        function test_aLongTextIsReadByItsCaret() {
             const list = openLicences();
             const qt = findAll(list, "licenceEntry", [])[0];
             qt.forceActiveFocus(Qt.TabFocusReason);
             keyClick(Qt.Key_Return);
-            const area = inDialog("licenceTextArea");
-            tryVerify(() => area.visible && area.activeFocus);
-            const view = area.flickable;
+            const text = inDialog("licenceText");
+            tryVerify(() => text.visible && text.activeFocus);
+            const ring = inDialog("licenceTextRing");
+            verify(ring.visible);
+            const view = inDialog("licenceTextArea").flickable;
             verify(view.contentHeight > 10 * view.height);
             compare(view.contentY, 0);
+            compare(text.cursorPosition, 0);
+            const lines = text.text.split("\n");
+
+            keyClick(Qt.Key_Down);
+            compare(text.cursorPosition, lines[0].length + 1);
+            compare(view.contentY, 0);
+            const caretInView = () => {
+                const caret = text.mapToItem(view, text.cursorRectangle);
+                return caret.y >= 0 && caret.y + caret.height <= view.height && caret.x >= 0
+                        && caret.x + caret.width <= view.width;
+            };
             keyClick(Qt.Key_PageDown);
             verify(view.contentY > 0);
-            keyClick(Qt.Key_End);
+            verify(caretInView());
+            keyClick(Qt.Key_End, Qt.ControlModifier);
+            compare(text.cursorPosition, text.length);
             compare(view.contentY, view.contentHeight - view.height);
-            keyClick(Qt.Key_Home);
+            keyClick(Qt.Key_Home, Qt.ControlModifier);
             compare(view.contentY, 0);
+
+            // Along a line wider than the room, the text follows the caret sideways and back.
+            const wide = lines.findIndex(line => text.positionToRectangle(
+                lines.slice(0, lines.indexOf(line) + 1).join("\n").length).x > view.width);
+            verify(wide > 0, "a line wider than the text's room");
+            text.cursorPosition = lines.slice(0, wide).join("\n").length + 1;
+            keyClick(Qt.Key_End);
+            verify(view.contentX > 0);
+            verify(caretInView());
+            keyClick(Qt.Key_Home);
+            compare(view.contentX, 0);
+
+            // A click on a text shows no ring.
+            keyClick(Qt.Key_Escape);
+            tryVerify(() => list.visible);
+            mouseClick(findAll(list, "licenceEntry", [])[0]);
+            tryVerify(() => text.activeFocus);
+            verify(!ring.visible);
         }
     }
 }

@@ -47,11 +47,15 @@ Dialog {
     height: Math.min(implicitHeight, (parent ? parent.height : implicitHeight) - 48)
 
     // Gives the keyboard to `page`, which passes it on to its own focused control. A control that
-    // still has the focus would keep its old reason (the popup's, which never shows the ring), so
-    // the page lets go of the focus first.
+    // had the focus already would keep its old reason (the popup's, which never shows the ring),
+    // so it is given the new one. Letting go of the focus first instead would put it on the pages'
+    // stack for a moment, which screen readers announce as a nameless pane.
     function _focusPage(page: Item, byKeyboard: bool) {
-        page.focus = false;
-        page.forceActiveFocus(byKeyboard ? Qt.TabFocusReason : Qt.OtherFocusReason);
+        const reason = byKeyboard ? Qt.TabFocusReason : Qt.OtherFocusReason;
+        page.forceActiveFocus(reason);
+        const control = pages.Window.activeFocusItem;
+        if (control instanceof MorvekControl)
+            control.focusReason = reason;
     }
 
     onOpened: _focusPage(pages.currentItem, openedByKeyboard)
@@ -60,6 +64,9 @@ Dialog {
     // back on View licences; the licences page on its list.
     contentItem: StackView {
         implicitHeight: currentItem ? currentItem.implicitHeight : 0
+        // Only a holder of the pages: screen readers meet the page's texts and controls right in
+        // the dialog, with no nameless pane around them.
+        Accessible.ignored: true
         initialItem: aboutPage
         onCurrentItemChanged: {
             if (currentItem)
@@ -69,7 +76,10 @@ Dialog {
 
     Component {
         id: aboutPage
+        // Holds the keyboard from the moment the dialog opens, so that it never rests on the
+        // pages' stack itself.
         FocusScope {
+            focus: true
             implicitWidth: aboutContent.implicitWidth
             implicitHeight: aboutContent.implicitHeight
             Keys.onEscapePressed: dialog.close()

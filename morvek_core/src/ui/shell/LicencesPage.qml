@@ -16,19 +16,41 @@ FocusScope {
     property int shown: -1
 
     // Shows entry `index`'s text, or, from a text, the list again for -1. A shown text starts at
-    // its top and takes the keyboard, so that the arrows scroll it at once; back on the list, the
-    // keyboard returns to the entry that opened the text. Either shows the ring when a key made
-    // the move.
+    // its top and takes the keyboard, so that the arrows move through it at once; back on the
+    // list, the keyboard returns to the entry that opened the text. Either shows the ring when a
+    // key made the move.
     function show(index: int, byKeyboard: bool) {
         const opener = shown;
         const reason = byKeyboard ? Qt.TabFocusReason : Qt.OtherFocusReason;
         shown = index;
+        if (index >= 0) {
+            licenceText.forceActiveFocus(reason);
+            _textRing = byKeyboard;
+            licenceText.cursorPosition = 0;
+        } else {
+            entryButtons.itemAt(opener).forceActiveFocus(reason);
+        }
         textArea.flickable.contentY = 0;
         textArea.flickable.contentX = 0;
-        if (index >= 0)
-            textArea.takeKeyboard(reason);
-        else
-            entryButtons.itemAt(opener).forceActiveFocus(reason);
+    }
+
+    // Whether the text shows the focus ring: it took the keyboard from a key. A text keeps no
+    // reason of its own; other than by opening it, only Tab reaches it.
+    property bool _textRing: false
+
+    // Keeps the caret in view, sideways too: where a line is wider than the room, moving along it
+    // is how the keyboard scrolls sideways.
+    function _revealCaret() {
+        const caret = licenceText.cursorRectangle;
+        const view = textArea.flickable;
+        if (!licenceText.activeFocus || view.height <= 0)
+            return;
+        textArea.reveal(caret.y, caret.y + caret.height);
+        if (caret.x < view.contentX)
+            view.contentX = Math.max(0, caret.x - 8);
+        else if (caret.x + caret.width > view.contentX + view.width)
+            view.contentX = Math.min(caret.x + caret.width - view.width + 8,
+                                     view.contentWidth - view.width);
     }
 
     // One level back: from a text to the list, from the list to the about page.
@@ -138,14 +160,14 @@ FocusScope {
             }
         }
         // Shown as written, already wrapped at about 80 columns: never wrapped again, scrolled
-        // sideways where a line is longer than the room. Screen readers get it as read-only text
-        // to read line by line.
+        // sideways where a line is longer than the room. The text itself takes the keyboard: a
+        // caret moves through it (arrows, Page Up/Down, Ctrl+Home/End) and the area follows, so
+        // that screen readers, told where the caret went, read the text line by line.
         MorvekScrollArea {
             id: textArea
             objectName: "licenceTextArea"
             visible: page.shown >= 0
-            name: licencesHeading.text
-            focusRingOutset: 3
+            keyboardStop: false
             contentHeight: licenceText.implicitHeight
             contentWidth: Math.max(width, licenceText.implicitWidth)
             Layout.fillWidth: true
@@ -158,7 +180,11 @@ FocusScope {
                 textFormat: TextEdit.PlainText
                 wrapMode: TextEdit.NoWrap
                 readOnly: true
+                selectByKeyboard: true
+                cursorVisible: activeFocus
                 activeFocusOnPress: false
+                activeFocusOnTab: true
+                padding: 4
                 font.family: "monospace"
                 font.pixelSize: 11
                 color: Frame.theme.onSurfaceVariant
@@ -167,7 +193,54 @@ FocusScope {
                 Accessible.readOnly: true
                 Accessible.multiLine: true
                 Accessible.ignored: !visible
+                onCursorRectangleChanged: page._revealCaret()
+                // The area brings a control that takes the keyboard into view, which for a text
+                // taller than the area is its end: the caret's line is shown instead, after that.
+                onActiveFocusChanged: {
+                    if (!activeFocus)
+                        return;
+                    page._textRing = true;
+                    caretReveal.restart();
+                }
+                // Page Up and Down scroll a page and take the caret along, where it was on screen;
+                // the text control itself moves no caret by pages.
+                Keys.onPressed: event => {
+                    const pageKeys = [Qt.Key_PageUp, Qt.Key_PageDown];
+                    if (!pageKeys.includes(event.key)
+                            || (event.modifiers & ~Qt.KeypadModifier) !== Qt.NoModifier) {
+                        event.accepted = false;
+                        return;
+                    }
+                    const view = textArea.flickable;
+                    const step = (event.key === Qt.Key_PageDown ? 1 : -1)
+                            * (view.height - textArea.lineStep);
+                    const caret = cursorRectangle;
+                    view.contentY = Math.max(0, Math.min(view.contentY + step,
+                                                         view.contentHeight - view.height));
+                    cursorPosition = positionAt(caret.x, caret.y + caret.height / 2 + step);
+                    event.accepted = true;
+                }
             }
         }
+    }
+
+    // Fires once the event loop is back, after the area's own move on a change of focus.
+    Timer {
+        id: caretReveal
+        interval: 0
+        onTriggered: page._revealCaret()
+    }
+
+    // The text's focus ring, around the area and outside the text.
+    Rectangle {
+        objectName: "licenceTextRing"
+        parent: textArea
+        anchors.fill: parent
+        anchors.margins: -3
+        radius: 7
+        color: "transparent"
+        border.width: 2
+        border.color: Frame.theme.primary
+        visible: licenceText.activeFocus && page._textRing
     }
 }
