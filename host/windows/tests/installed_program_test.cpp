@@ -972,9 +972,10 @@ void LeftClickAt(HWND window, POINT point) {
     SendInput(2, clicks, sizeof(INPUT));
 }
 
-void PressAltF4() {
+// A key with a modifier held, as a user types it: modifier down, key down, key up, modifier up.
+void PressChord(WORD modifier, WORD key) {
     INPUT keys[4] = {};
-    const WORD codes[4] = {VK_MENU, VK_F4, VK_F4, VK_MENU};
+    const WORD codes[4] = {modifier, key, key, modifier};
     for (int i = 0; i < 4; ++i) {
         keys[i].type = INPUT_KEYBOARD;
         keys[i].ki.wVk = codes[i];
@@ -1028,7 +1029,7 @@ void ViewIsTheChildThatFillsTheWindowAndAltF4Exits() {
     LeftClickAt(window, {client.cx / 2, client.cy / 2});
     Sleep(300);
     CHECK(KeyboardWindowOf(window) == view);
-    PressAltF4();
+    PressChord(VK_MENU, VK_F4);
     CHECK_EQ(Finish(run), 0u);
 }
 
@@ -1089,18 +1090,6 @@ void Type(const std::wstring& text) {
     SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
 }
 
-void PressCtrl(WORD key) {
-    INPUT keys[4] = {};
-    const WORD codes[4] = {VK_CONTROL, key, key, VK_CONTROL};
-    for (int i = 0; i < 4; ++i) {
-        keys[i].type = INPUT_KEYBOARD;
-        keys[i].ki.wVk = codes[i];
-        keys[i].ki.wScan = static_cast<WORD>(MapVirtualKeyW(codes[i], MAPVK_VK_TO_VSC));
-        keys[i].ki.dwFlags = i >= 2 ? KEYEVENTF_KEYUP : 0;
-    }
-    SendInput(4, keys, sizeof(INPUT));
-}
-
 // Ctrl+S, a name typed without an extension and a type chosen in the system's dialog, Enter: the
 // report is saved in that type, under the name with the type's extension.
 void SaveDialogWritesTheChosenType() {
@@ -1123,7 +1112,7 @@ void SaveDialogWritesTheChosenType() {
     for (const auto& c : cases) {
         SetForegroundWindow(window);
         CHECK(WaitWhileRunning(run, [&] { return GetForegroundWindow() == window; }));
-        PressCtrl('S');
+        PressChord(VK_CONTROL, 'S');
         const HWND dialog = DialogOf(run, window);
         if (!CHECK(dialog != nullptr))
             break;
