@@ -88,6 +88,28 @@ Item {
             }
         }
 
+        // Screen readers hear once that a refresh is done, also when it has nothing new to tell;
+        // a failure says why instead.
+        function test_aRefreshIsAnnouncedOnceDone() {
+            const announcer = named("announcer");
+            const told = [];
+            const record = () => {
+                if (announcer.visible)
+                    told.push(announcer.Accessible.name);
+            };
+            announcer.visibleChanged.connect(record);
+            keyClick(Qt.Key_F5);
+            tryCompare(Results, "refreshing", false, 10000);
+            compare(told, ["System information read again"]);
+
+            Collector.failWithoutOutput();
+            keyClick(Qt.Key_F5);
+            tryCompare(Results, "refreshing", false, 10000);
+            tryCompare(named("snackbar"), "visible", true);
+            announcer.visibleChanged.disconnect(record);
+            compare(told, ["System information read again"]);
+        }
+
         function test_aFailureKeepsTheCardsAndSaysWhy() {
             Collector.failWithoutOutput();
             mouseClick(named("refreshButton"));

@@ -41,6 +41,7 @@ void LoadRecorder::_record() {
         return;
     _recordedSections = &state.inventory()->sections();
     const unsigned number = ++_recordNumber;
+    _recording = true;
     auto promise = std::make_shared<QPromise<LoadComparison>>();
     QFuture<LoadComparison> done = promise->future();
     promise->start();
@@ -58,6 +59,7 @@ void LoadRecorder::_record() {
               [this, number, inventory = *state.inventory()](const LoadComparison& comparison) {
                   if (number != _recordNumber)
                       return;
+                  _recording = false;
                   _latest = RecordedLoad{inventory, comparison};
                   Q_EMIT recorded();
               })
@@ -65,6 +67,7 @@ void LoadRecorder::_record() {
             qCWarning(history, "the load was not recorded: %s", error.what());
             if (number != _recordNumber)
                 return;
+            _recording = false;
             _latest.reset();
             Q_EMIT recorded();
         });
