@@ -10,7 +10,7 @@ import Tessary
 //
 // The line is one stop of Tab, a toggle for screen readers; Enter or Space opens and closes the
 // list. Screen readers hear the line once when a load has found changes, and after a refresh
-// that found none, that nothing changed.
+// that found none, that it is done.
 Item {
     id: changes
 
