@@ -45,16 +45,6 @@ void LoadRecorder::_record() {
     auto promise = std::make_shared<QPromise<LoadComparison>>();
     QFuture<LoadComparison> done = promise->future();
     promise->start();
-    _pool.start([promise, folder = *_folder, inventory = *state.inventory(),
-                 document = state.document(), now = std::int64_t(std::time(nullptr))] {
-        try {
-            promise->addResult(
-                recordLoadInFolder(folder, document, inventory, now, TESSARY_VERSION));
-        } catch (...) {
-            promise->setException(std::current_exception());
-        }
-        promise->finish();
-    });
     done.then(this,
               [this, number, inventory = *state.inventory()](const LoadComparison& comparison) {
                   if (number != _recordNumber)
@@ -71,6 +61,18 @@ void LoadRecorder::_record() {
             _latest.reset();
             Q_EMIT recorded();
         });
+    // Started only once the answer is awaited: a record that finished first would answer at once,
+    // inside the turn that published the load, before that turn's own signals.
+    _pool.start([promise, folder = *_folder, inventory = *state.inventory(),
+                 document = state.document(), now = std::int64_t(std::time(nullptr))] {
+        try {
+            promise->addResult(
+                recordLoadInFolder(folder, document, inventory, now, TESSARY_VERSION));
+        } catch (...) {
+            promise->setException(std::current_exception());
+        }
+        promise->finish();
+    });
 }
 
 std::optional<ReportChanges> LoadRecorder::changesFor(const Tessary& inventory,
