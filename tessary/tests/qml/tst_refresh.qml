@@ -37,11 +37,15 @@ Item {
             Collector.release();
             Collector.respondWith(osName("Before"));
             tryVerify(() => Results.phase !== SpecsPhase.Loading && !Results.refreshing, 10000);
+            // Off the list's own stop, where a test before may have left it: the wait below is
+            // then for this load's placing of the keyboard.
+            named("copyAllButton").forceActiveFocus();
             Results.load();
             tryCompare(Results, "phase", SpecsPhase.Ready, 10000);
             compare(Items.cards(home)[0].values[0], "Before");
-            // Once the list has taken the keyboard, nothing moves it by itself any more.
-            tryVerify(() => named("resultsList").activeFocus, 2000);
+            // Once the list has taken the keyboard, nothing moves it by itself any more. Its own
+            // stop: the list as a whole has the keyboard also while a button on it has.
+            tryVerify(() => Items.find(named("resultsList"), "keyboardStop").activeFocus, 2000);
         }
 
         function cleanup() {
