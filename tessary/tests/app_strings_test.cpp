@@ -50,7 +50,8 @@ std::vector<QString> texts(const AppStrings& s) {
                                     s.failedUnreadable,
                                     s.failedNothingFound,
                                     s.failedStopped,
-                                    s.copyDetails};
+                                    s.copyDetails,
+                                    s.readAgain};
     std::vector<QString> decoded;
     for (const std::string_view text : all)
         decoded.push_back(QString::fromUtf8(text));
@@ -65,7 +66,7 @@ TEST(AppStrings, EveryLanguageHasItsOwnCompleteCatalogue) {
         catalogues.insert(&strings);
         loadingTexts.insert(QString::fromUtf8(strings.loading));
         const auto all = texts(strings);
-        ASSERT_EQ(all.size(), 36u);
+        ASSERT_EQ(all.size(), 37u);
         for (const QString& text : all) {
             EXPECT_FALSE(text.isEmpty()) << localeCode(locale);
             EXPECT_EQ(text.trimmed(), text);

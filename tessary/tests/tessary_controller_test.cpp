@@ -230,6 +230,7 @@ TEST_F(TessaryControllerTest, RefreshKeepsTheCardsWhileReadingAndPublishesOnlyTh
                      [&] { phases.push_back(controller().state().phase()); });
     QSignalSpy refreshing(&controller(), &TessaryController::refreshingChanged);
     QSignalSpy failures(&controller(), &TessaryController::refreshFailed);
+    QSignalSpy refreshed(&controller(), &TessaryController::refreshed);
     const QFuture<void> refresh = controller().refresh();
     EXPECT_TRUE(controller().refreshing());
     EXPECT_EQ(controller().state().phase(), SpecsPhase::Ready);
@@ -243,6 +244,7 @@ TEST_F(TessaryControllerTest, RefreshKeepsTheCardsWhileReadingAndPublishesOnlyTh
     EXPECT_FALSE(controller().refreshing());
     EXPECT_EQ(refreshing.count(), 2);
     EXPECT_EQ(failures.count(), 0);
+    EXPECT_EQ(refreshed.count(), 1);
     EXPECT_EQ(collectorRuns(), 2);
 }
 
@@ -254,8 +256,10 @@ TEST_F(TessaryControllerTest, AFailedRefreshKeepsTheShownInventoryAndSaysWhy) {
 
     QSignalSpy changes(&controller(), &TessaryController::stateChanged);
     QSignalSpy failures(&controller(), &TessaryController::refreshFailed);
+    QSignalSpy refreshed(&controller(), &TessaryController::refreshed);
     awaitFuture(controller().refresh(), 30s);
     EXPECT_EQ(changes.count(), 0);
+    EXPECT_EQ(refreshed.count(), 0);
     EXPECT_EQ(&controller().state(), shown);
     EXPECT_EQ(shownOs(controller()), "Kept");
     ASSERT_EQ(failures.count(), 1);

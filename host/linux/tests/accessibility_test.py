@@ -6,7 +6,8 @@ keyboard, nothing of views that are not on screen, and the footer a link read by
 drives the window with the keyboard, as a screen reader's user does, and checks what the reader is
 told: the "copied" confirmation after Copy all and after a row menu's Copy row, and nothing of the
 about page behind the licences. Last it starts the program twice on one settings folder and checks
-that the second start tells what changed since the first.
+that a refresh that finds nothing new is announced, and that the second start tells what changed
+since the first.
 
 Run inside a D-Bus session on an X display (dbus-run-session, xvfb-run), with the program and
 tessary-report as arguments; xdotool types the keys. tessary-report prints the same inventory in
@@ -353,6 +354,13 @@ class ChangesSinceTheLastLook(unittest.TestCase):
         self.assertEqual(len(wait_for(lambda: records(history)) or []), 1)
         # Nothing changed on the first look ever: no line.
         self.assertFalse(any("since" in n.name for n in first.nodes()))
+        # A refresh that finds nothing new still tells the reader that it is done.
+        first.focus_window()
+        EVENTS.clear()
+        first.press("F5")
+        self.assertTrue(wait_for(lambda: any(name.startswith("No changes since ")
+                                             for name in EVENTS.shown("notification")), 10),
+                        EVENTS.shown("notification"))
         first.close()
 
         # The same state, seen a day earlier with another operating system.

@@ -93,6 +93,8 @@ struct AppStrings {
     std::string_view rowWas;       // under a changed row's value, subdued: its earlier {value}
     std::string_view rowNew;       // beside the label of a row that is new since the last look
     std::string_view firstOfMonth; // a date's {day} on the first of a month ("1", French "1er")
+    // A refresh told to screen readers
+    std::string_view readAgain; // the machine was read again; nothing to tell of changes
 };
 
 // One constant catalogue per interface language, each in its own unit.

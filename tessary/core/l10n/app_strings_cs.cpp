@@ -74,4 +74,6 @@ const AppStrings AppStringsCs{
     .rowWas = "dříve: {value}",
     .rowNew = "přidáno",
     .firstOfMonth = "1",
+    // A refresh told to screen readers
+    .readAgain = "Informace o systému byly znovu načteny",
 };

@@ -73,4 +73,6 @@ const AppStrings AppStringsDe{
     .rowWas = "vorher: {value}",
     .rowNew = "neu",
     .firstOfMonth = "1",
+    // A refresh told to screen readers
+    .readAgain = "Systeminformationen wurden erneut gelesen",
 };

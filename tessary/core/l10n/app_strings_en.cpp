@@ -72,4 +72,6 @@ const AppStrings AppStringsEn{
     .rowWas = "was: {value}",
     .rowNew = "new",
     .firstOfMonth = "1",
+    // A refresh told to screen readers
+    .readAgain = "System information read again",
 };

@@ -72,4 +72,6 @@ const AppStrings AppStringsEs{
     .rowWas = "antes: {value}",
     .rowNew = "nuevo",
     .firstOfMonth = "1",
+    // A refresh told to screen readers
+    .readAgain = "Se volvió a leer la información del sistema",
 };

@@ -73,4 +73,6 @@ const AppStrings AppStringsFr{
     .rowWas = "auparavant : {value}",
     .rowNew = "nouveau",
     .firstOfMonth = "1er",
+    // A refresh told to screen readers
+    .readAgain = "Informations système relues",
 };

@@ -72,4 +72,6 @@ const AppStrings AppStringsId{
     .rowWas = "sebelumnya: {value}",
     .rowNew = "baru",
     .firstOfMonth = "1",
+    // A refresh told to screen readers
+    .readAgain = "Informasi sistem sudah dibaca ulang",
 };

@@ -73,4 +73,6 @@ const AppStrings AppStringsIt{
     .rowWas = "prima: {value}",
     .rowNew = "nuovo",
     .firstOfMonth = "1",
+    // A refresh told to screen readers
+    .readAgain = "Informazioni di sistema rilette",
 };

@@ -72,4 +72,6 @@ const AppStrings AppStringsJa{
     .rowWas = "以前：{value}",
     .rowNew = "追加",
     .firstOfMonth = "1",
+    // A refresh told to screen readers
+    .readAgain = "システム情報を再読み込みしました",
 };

@@ -72,4 +72,6 @@ const AppStrings AppStringsKo{
     .rowWas = "이전: {value}",
     .rowNew = "추가됨",
     .firstOfMonth = "1",
+    // A refresh told to screen readers
+    .readAgain = "시스템 정보를 다시 읽었습니다",
 };

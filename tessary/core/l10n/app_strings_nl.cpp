@@ -72,4 +72,6 @@ const AppStrings AppStringsNl{
     .rowWas = "was: {value}",
     .rowNew = "nieuw",
     .firstOfMonth = "1",
+    // A refresh told to screen readers
+    .readAgain = "Systeeminformatie opnieuw gelezen",
 };

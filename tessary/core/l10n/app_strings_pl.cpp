@@ -74,4 +74,6 @@ const AppStrings AppStringsPl{
     .rowWas = "wcześniej: {value}",
     .rowNew = "dodano",
     .firstOfMonth = "1",
+    // A refresh told to screen readers
+    .readAgain = "Ponownie odczytano informacje o systemie",
 };

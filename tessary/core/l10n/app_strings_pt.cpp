@@ -72,4 +72,6 @@ const AppStrings AppStringsPt{
     .rowWas = "antes: {value}",
     .rowNew = "novo",
     .firstOfMonth = "1",
+    // A refresh told to screen readers
+    .readAgain = "Informações do sistema lidas novamente",
 };

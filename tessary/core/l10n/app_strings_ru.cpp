@@ -74,4 +74,6 @@ const AppStrings AppStringsRu{
     .rowWas = "было: {value}",
     .rowNew = "добавлено",
     .firstOfMonth = "1",
+    // A refresh told to screen readers
+    .readAgain = "Сведения о системе прочитаны заново",
 };

@@ -72,4 +72,6 @@ const AppStrings AppStringsSv{
     .rowWas = "tidigare: {value}",
     .rowNew = "ny",
     .firstOfMonth = "1",
+    // A refresh told to screen readers
+    .readAgain = "Systeminformationen har lästs igen",
 };

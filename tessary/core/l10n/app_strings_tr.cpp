@@ -72,4 +72,6 @@ const AppStrings AppStringsTr{
     .rowWas = "önceki: {value}",
     .rowNew = "yeni",
     .firstOfMonth = "1",
+    // A refresh told to screen readers
+    .readAgain = "Sistem bilgileri yeniden okundu",
 };

@@ -71,4 +71,6 @@ const AppStrings AppStringsZh{
     .rowWas = "原为：{value}",
     .rowNew = "新增",
     .firstOfMonth = "1",
+    // A refresh told to screen readers
+    .readAgain = "已重新读取系统信息",
 };

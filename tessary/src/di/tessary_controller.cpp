@@ -81,11 +81,14 @@ QFuture<void> TessaryController::refresh() {
         return load();
     _setRefreshing(true);
     return _run([this](const SpecsState& state) {
-        if (state.inventory())
+        const bool read = state.inventory().has_value();
+        if (read)
             _publish(std::make_shared<const SpecsState>(state));
         else
             Q_EMIT refreshFailed(state.error().value_or(QString()));
         _setRefreshing(false);
+        if (read)
+            Q_EMIT refreshed();
     });
 }
 

@@ -58,6 +58,8 @@ Q_SIGNALS:
     void stateChanged();
     void refreshingChanged();
     void refreshFailed(const QString& error);
+    // A refresh's new reading is on show.
+    void refreshed();
     void slowChanged();
 
 private:

@@ -151,6 +151,60 @@ Item {
             compare(Window.activeFocusItem.objectName, "sectionRow");
         }
 
+        // Screen readers hear once that a refresh is done: the quiet line when it found nothing
+        // new, the line alone when it found changes.
+        function test_aRefreshSaysWhatItFoundOnce() {
+            const announcer = named("announcer");
+            const told = [];
+            const record = () => {
+                if (announcer.visible)
+                    told.push(announcer.Accessible.name);
+            };
+            announcer.visibleChanged.connect(record);
+            look(machine("Before OS", ["Old Disk", "Kept Disk"]));
+            const quiet = named("changesLineText").text;
+            verify(quiet.startsWith("No changes since "), quiet);
+            look(machine("After OS", ["Old Disk", "Kept Disk"]));
+            announcer.visibleChanged.disconnect(record);
+            compare(told, [quiet, named("changesLineText").text]);
+            verify(told[1].startsWith("1 change since "), told[1]);
+        }
+
+        // A line that goes quiet (a reading too large to keep compares with nothing) or away (the
+        // history was reset) while it has the keyboard hands it to Refresh, the button just used,
+        // with the ring only where the keyboard had brought it to the line.
+        function test_theKeyboardLeavesALineThatIsNoStopAnyMore() {
+            const cases = [
+                { name: "quiet", text: "No changes since ",
+                  next: () => look(JSON.stringify({ os: { caption: "After OS" },
+                                                    unknown: "x".repeat(200 * 1024) })) },
+                { name: "away", text: "",
+                  next: () => { History.start(); look(machine("After OS", [])); } }
+            ];
+            const line = named("changesLine");
+            const refresh = named("refreshButton");
+            for (const change of cases) {
+                for (const byKeyboard of [true, false]) {
+                    const at = change.name + (byKeyboard ? " by keyboard" : " by pointer");
+                    History.start();
+                    look(machine("Before OS", []));
+                    look(machine("After OS", []));
+                    verify(Results.changes.count > 0, at);
+                    if (byKeyboard) {
+                        refresh.forceActiveFocus(Qt.TabFocusReason);
+                        keyClick(Qt.Key_Tab);
+                    } else {
+                        mouseClick(line);
+                    }
+                    verify(line.activeFocus, at);
+                    change.next();
+                    verify(named("changesLineText").text.startsWith(change.text), at);
+                    verify(refresh.activeFocus, at);
+                    compare(refresh.visualFocus, byKeyboard, at);
+                }
+            }
+        }
+
         // The count takes the language's form: one, and Russian's few.
         function test_theCountTakesEachLanguagesForm() {
             look(machine("After OS", ["Old Disk", "Kept Disk"]));

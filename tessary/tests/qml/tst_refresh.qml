@@ -37,11 +37,15 @@ Item {
             Collector.release();
             Collector.respondWith(osName("Before"));
             tryVerify(() => Results.phase !== SpecsPhase.Loading && !Results.refreshing, 10000);
+            // Off the list's own stop, where a test before may have left it: the wait below is
+            // then for this load's placing of the keyboard.
+            named("copyAllButton").forceActiveFocus();
             Results.load();
             tryCompare(Results, "phase", SpecsPhase.Ready, 10000);
             compare(Items.cards(home)[0].values[0], "Before");
-            // Once the list has taken the keyboard, nothing moves it by itself any more.
-            tryVerify(() => named("resultsList").activeFocus, 2000);
+            // Once the list has taken the keyboard, nothing moves it by itself any more. Its own
+            // stop: the list as a whole has the keyboard also while a button on it has.
+            tryVerify(() => Items.find(named("resultsList"), "keyboardStop").activeFocus, 2000);
         }
 
         function cleanup() {
@@ -86,6 +90,28 @@ Item {
                 waitForRendering(home);
                 verify(named("copyAllButton").activeFocus, "key " + i);
             }
+        }
+
+        // Screen readers hear once that a refresh is done, also when it has nothing new to tell;
+        // a failure says why instead.
+        function test_aRefreshIsAnnouncedOnceDone() {
+            const announcer = named("announcer");
+            const told = [];
+            const record = () => {
+                if (announcer.visible)
+                    told.push(announcer.Accessible.name);
+            };
+            announcer.visibleChanged.connect(record);
+            keyClick(Qt.Key_F5);
+            tryCompare(Results, "refreshing", false, 10000);
+            compare(told, ["System information read again"]);
+
+            Collector.failWithoutOutput();
+            keyClick(Qt.Key_F5);
+            tryCompare(Results, "refreshing", false, 10000);
+            tryCompare(named("snackbar"), "visible", true);
+            announcer.visibleChanged.disconnect(record);
+            compare(told, ["System information read again"]);
         }
 
         function test_aFailureKeepsTheCardsAndSaysWhy() {

@@ -41,9 +41,28 @@ void LoadRecorder::_record() {
         return;
     _recordedSections = &state.inventory()->sections();
     const unsigned number = ++_recordNumber;
+    _recording = true;
     auto promise = std::make_shared<QPromise<LoadComparison>>();
     QFuture<LoadComparison> done = promise->future();
     promise->start();
+    done.then(this,
+              [this, number, inventory = *state.inventory()](const LoadComparison& comparison) {
+                  if (number != _recordNumber)
+                      return;
+                  _recording = false;
+                  _latest = RecordedLoad{inventory, comparison};
+                  Q_EMIT recorded();
+              })
+        .onFailed(this, [this, number](const std::exception& error) {
+            qCWarning(history, "the load was not recorded: %s", error.what());
+            if (number != _recordNumber)
+                return;
+            _recording = false;
+            _latest.reset();
+            Q_EMIT recorded();
+        });
+    // Started only once the answer is awaited: a record that finished first would answer at once,
+    // inside the turn that published the load, before that turn's own signals.
     _pool.start([promise, folder = *_folder, inventory = *state.inventory(),
                  document = state.document(), now = std::int64_t(std::time(nullptr))] {
         try {
@@ -54,20 +73,6 @@ void LoadRecorder::_record() {
         }
         promise->finish();
     });
-    done.then(this,
-              [this, number, inventory = *state.inventory()](const LoadComparison& comparison) {
-                  if (number != _recordNumber)
-                      return;
-                  _latest = RecordedLoad{inventory, comparison};
-                  Q_EMIT recorded();
-              })
-        .onFailed(this, [this, number](const std::exception& error) {
-            qCWarning(history, "the load was not recorded: %s", error.what());
-            if (number != _recordNumber)
-                return;
-            _latest.reset();
-            Q_EMIT recorded();
-        });
 }
 
 std::optional<ReportChanges> LoadRecorder::changesFor(const Tessary& inventory,

@@ -36,6 +36,8 @@ public:
     // The latest load's record once it is done; none before, and none when the latest load
     // could not be recorded.
     const std::optional<RecordedLoad>& latest() const { return _latest; }
+    // Whether the latest load's record is under way: recorded() is still to come for it.
+    bool recording() const { return _recording; }
 
     // For tests: the folder the loads from now on are recorded in; none records nothing.
     void setFolder(std::optional<QString> folder);
@@ -59,6 +61,7 @@ private:
     const void* _recordedSections = nullptr;
     // Counts records, so that one overtaken by a newer load is ignored.
     unsigned _recordNumber = 0;
+    bool _recording = false;
     // One record at a time, in the order of the loads: two at once would each write the history
     // without the other's load.
     QThreadPool _pool;

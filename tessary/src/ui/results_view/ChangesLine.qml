@@ -9,7 +9,8 @@ import Tessary
 // with nothing to open; on the first load ever there is no line.
 //
 // The line is one stop of Tab, a toggle for screen readers; Enter or Space opens and closes the
-// list. Screen readers hear the line once when a load has found changes.
+// list. Screen readers hear the line once when a load has found changes, and after a refresh
+// that found none, that it is done.
 Item {
     id: changes
 
@@ -22,6 +23,10 @@ Item {
 
     objectName: "changesView"
 
+    // The line went quiet, or away, under the keyboard: it is no stop any more, and the keyboard
+    // is to go on to a neighbour, with its ring where the keyboard had brought it here.
+    signal keyboardReleased(int reason)
+
     function toggle() {
         if (hasChanges)
             expanded = !expanded;
@@ -32,9 +37,15 @@ Item {
 
     Connections {
         target: Results.changes
-        function onChangesFound() {
+        function onToAnnounce(text: string) {
             if (changes.shell)
-                changes.shell.announce(Results.changes.line);
+                changes.shell.announce(text);
+        }
+        // Read from the summary itself: the line's own bindings may follow only after this.
+        function onChanged() {
+            if (toggleLine.activeFocus && Results.changes.count === 0)
+                changes.keyboardReleased(toggleLine.focusedByPointer ? Qt.OtherFocusReason
+                                                                     : Qt.TabFocusReason);
         }
     }
 

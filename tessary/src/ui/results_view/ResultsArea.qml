@@ -403,6 +403,7 @@ Item {
                     onClicked: area._saveReport(saveButton.pressedByKeyboard)
                 }
                 MorvekIconButton {
+                    id: refreshButton
                     objectName: "refreshButton"
                     iconName: "refresh"
                     toolTip: Results.texts.refresh
@@ -412,6 +413,8 @@ Item {
             ChangesLine {
                 shell: area.shell
                 width: column.width
+                // Back to the button that read the machine again.
+                onKeyboardReleased: reason => area._giveKeyboard(refreshButton, reason)
             }
             Repeater {
                 model: Results.sections

@@ -11,6 +11,8 @@
 
 #include <QVariantMap>
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -45,10 +47,21 @@ ChangesSummary::ChangesSummary(const LoadRecorder& recorder, AppStringsProvider&
     _update();
     connect(&recorder, &LoadRecorder::recorded, this, [this] {
         _update();
+        const bool refresh = std::exchange(_refreshToTell, false);
         if (_count > 0)
-            Q_EMIT changesFound();
+            Q_EMIT toAnnounce(_line);
+        else if (refresh) // the quiet line, when the history had an earlier look to tell of
+            Q_EMIT toAnnounce(_line.isEmpty() ? toQString(_strings.strings().readAgain) : _line);
     });
     connect(&strings, &AppStringsProvider::textsChanged, this, &ChangesSummary::_update);
+}
+
+void ChangesSummary::tellRefresh() {
+    // Without a record under way (no history) the line is not of this reading.
+    if (_recorder.recording())
+        _refreshToTell = true;
+    else
+        Q_EMIT toAnnounce(toQString(_strings.strings().readAgain));
 }
 
 void ChangesSummary::_update() {

@@ -30,10 +30,16 @@ public:
     int count() const { return _count; }
     const QVariantList& sections() const { return _sections; }
 
+    // A refresh's reading is on show: once the history has answered for it, screen readers hear
+    // what it found.
+    void tellRefresh();
+
 Q_SIGNALS:
     void changed();
-    // A load's answer holds changes: said once to screen readers, not again for a new language.
-    void changesFound();
+    // What screen readers hear once after a load, not again for a new language: the line when
+    // the load found changes; after a refresh that found none, the quiet line, or that the
+    // machine was read again where the history could not tell.
+    void toAnnounce(const QString& text);
 
 private:
     void _update();
@@ -43,4 +49,6 @@ private:
     QString _line;
     int _count = 0;
     QVariantList _sections;
+    // A refresh waits for its record to be told.
+    bool _refreshToTell = false;
 };

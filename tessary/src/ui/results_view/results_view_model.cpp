@@ -33,6 +33,8 @@ ResultsViewModel::ResultsViewModel(TessaryScope& scope, QObject* parent)
             &ResultsViewModel::failureSummaryChanged);
     connect(&scope.tessaryProvider(), &TessaryController::slowChanged, this,
             &ResultsViewModel::slowChanged);
+    connect(&scope.tessaryProvider(), &TessaryController::refreshed, &_changes,
+            &ChangesSummary::tellRefresh);
 }
 
 ResultsViewModel* ResultsViewModel::create(QQmlEngine*, QJSEngine*) {
