@@ -96,6 +96,34 @@ TEST(InventoryHistory, KeepsTheLastDistinctStatesAndComparesWithTheLatestThatDif
     EXPECT_EQ(history.entries.back().firstSeen, added + 2 * 86400 + 39);
 }
 
+TEST(InventoryHistory, AReadingTooLargeToKeepIsComparedButNotKept) {
+    const auto oversized = [](int disks) {
+        Json document = Json::parse(desktopWithDisks(disks));
+        document["padding"] = std::string(InventoryHistory::entryLimit, ' ');
+        return document.dump();
+    };
+    InventoryHistory none;
+    const LoadComparison firstEver = load(none, oversized(1), 50);
+    EXPECT_TRUE(firstEver.firstLoad);
+    EXPECT_FALSE(firstEver.earlier);
+    EXPECT_TRUE(none.entries.empty());
+
+    InventoryHistory history;
+    load(history, desktopWithDisks(1), 100);
+    const LoadComparison changed = load(history, oversized(2), 100 + 86400);
+    EXPECT_FALSE(changed.historyChanged);
+    ASSERT_TRUE(changed.earlier);
+    EXPECT_EQ(changed.earlier->lastSeen, 100);
+    ASSERT_EQ(changed.earlier->changes.size(), 1u);
+    EXPECT_EQ(changed.earlier->changes[0].kind, ChangeKind::added);
+    // The kept state, seen again: unchanged since it was first seen, not since this reading.
+    const LoadComparison same = load(history, oversized(1), 100 + 2 * 86400);
+    EXPECT_FALSE(same.earlier);
+    EXPECT_EQ(same.unchangedSince, 100);
+    ASSERT_EQ(history.entries.size(), 1u);
+    EXPECT_EQ(history.entries[0].lastSeen, 100);
+}
+
 TEST(InventoryHistory, RoundTripsThroughItsFileAndRecordsInAFolder) {
     QTemporaryDir folder;
     const std::string dir = folder.filePath(QStringLiteral("new/tessary")).toStdString();

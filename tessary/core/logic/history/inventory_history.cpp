@@ -44,10 +44,10 @@ bool sameState(const HistoryEntry& entry, const Tessary& inventory) {
     return earlier && compareInventories(*earlier, inventory).empty();
 }
 
-// The latest state before the newest one that differs from `inventory`, with the changes.
+// The latest of the first `searched` states that differs from `inventory`, with the changes.
 std::optional<EarlierState> latestDifferentState(const InventoryHistory& history,
-                                                 const Tessary& inventory) {
-    for (std::size_t i = history.entries.size() - 1; i-- > 0;) {
+                                                 const Tessary& inventory, std::size_t searched) {
+    for (std::size_t i = searched; i-- > 0;) {
         const std::optional<Tessary> earlier = parsedState(history.entries[i]);
         if (!earlier)
             continue;
@@ -86,7 +86,12 @@ LoadComparison recordLoad(InventoryHistory& history, std::string_view collectorT
     LoadComparison comparison;
     comparison.firstLoad = history.entries.empty();
     if (collectorText.size() > InventoryHistory::entryLimit) {
-        comparison.unchangedSince = now;
+        // Too large to keep, but still compared with what is kept: "no changes since" is said
+        // only of a state that was seen before.
+        comparison.earlier = latestDifferentState(history, inventory, history.entries.size());
+        const bool seenBefore =
+            !history.entries.empty() && sameState(history.entries.back(), inventory);
+        comparison.unchangedSince = seenBefore ? history.entries.back().firstSeen : now;
         return comparison;
     }
     HistoryEntry load{now, now, std::string(program), std::string(collectorText)};
@@ -104,7 +109,8 @@ LoadComparison recordLoad(InventoryHistory& history, std::string_view collectorT
             history.entries.erase(history.entries.begin(),
                                   history.entries.end() - InventoryHistory::capacity);
     }
-    comparison.earlier = latestDifferentState(history, inventory);
+    // The newest state is this load's own.
+    comparison.earlier = latestDifferentState(history, inventory, history.entries.size() - 1);
     comparison.unchangedSince = history.entries.back().firstSeen;
     return comparison;
 }
