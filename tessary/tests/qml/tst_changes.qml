@@ -170,15 +170,19 @@ Item {
             verify(told[1].startsWith("1 change since "), told[1]);
         }
 
-        // A line that goes quiet (a reading too large to keep compares with nothing) or away (the
-        // history was reset) while it has the keyboard hands it to Refresh, the button just used,
-        // with the ring only where the keyboard had brought it to the line.
+        // A line that goes away (the history was reset) while it has the keyboard hands it to
+        // Refresh, the button just used, with the ring only where the keyboard had brought it to
+        // the line. A reading too large to keep is still compared, so its line stays a stop.
         function test_theKeyboardLeavesALineThatIsNoStopAnyMore() {
+            const tooLargeToKeep = () => {
+                const document = JSON.parse(machine("After OS", []));
+                document.unknown = "x".repeat(200 * 1024);
+                return JSON.stringify(document);
+            };
             const cases = [
-                { name: "quiet", text: "No changes since ",
-                  next: () => look(JSON.stringify({ os: { caption: "After OS" },
-                                                    unknown: "x".repeat(200 * 1024) })) },
-                { name: "away", text: "",
+                { name: "too large to keep", text: "1 change since ", staysOnTheLine: true,
+                  next: () => look(tooLargeToKeep()) },
+                { name: "away", text: "", staysOnTheLine: false,
                   next: () => { History.start(); look(machine("After OS", [])); } }
             ];
             const line = named("changesLine");
@@ -199,8 +203,12 @@ Item {
                     verify(line.activeFocus, at);
                     change.next();
                     verify(named("changesLineText").text.startsWith(change.text), at);
-                    verify(refresh.activeFocus, at);
-                    compare(refresh.visualFocus, byKeyboard, at);
+                    if (change.staysOnTheLine) {
+                        verify(line.activeFocus, at);
+                    } else {
+                        verify(refresh.activeFocus, at);
+                        compare(refresh.visualFocus, byKeyboard, at);
+                    }
                 }
             }
         }
