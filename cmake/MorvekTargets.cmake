@@ -44,19 +44,15 @@ function(morvek_add_library target)
     morvek_compile_options(${target})
 endfunction()
 
-# morvek_add_qml_module(<target> ALIAS <ns::name> URI <uri> [SINGLETONS ...] SOURCES ...
+# morvek_add_qml_module(<target> ALIAS <ns::name> URI <uri> SOURCES ...
 #                       QML_FILES ... [PUBLIC_LIBS ...] [PRIVATE_LIBS ...])
 # A static library that is one QML module, its views apart from the logic so that programs
-# without a window do not load Qt Quick. Its src/ folder is its public include root; SINGLETONS
-# are the QML files that are singletons.
+# without a window do not load Qt Quick. Its src/ folder is its public include root.
 function(morvek_add_qml_module target)
-    cmake_parse_arguments(ARG "" "ALIAS;URI" "SINGLETONS;SOURCES;QML_FILES;PUBLIC_LIBS;PRIVATE_LIBS"
+    cmake_parse_arguments(ARG "" "ALIAS;URI" "SOURCES;QML_FILES;PUBLIC_LIBS;PRIVATE_LIBS"
                           ${ARGN})
     qt_add_library(${target} STATIC)
     add_library(${ARG_ALIAS} ALIAS ${target})
-    if(ARG_SINGLETONS)
-        set_source_files_properties(${ARG_SINGLETONS} PROPERTIES QT_QML_SINGLETON_TYPE TRUE)
-    endif()
     string(REPLACE "." "/" module_path "${ARG_URI}")
     qt_add_qml_module(${target}
         URI ${ARG_URI}

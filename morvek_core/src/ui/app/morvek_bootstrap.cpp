@@ -6,6 +6,7 @@
 #include "services/settings/json_settings_service.h"
 #include "services/settings/settings_directory.h"
 #include "services/settings/unsaved_settings_service.h"
+#include "ui/components/morvek_icon_font.h"
 
 #include <QColor>
 #include <QQmlComponent>
@@ -76,6 +77,8 @@ std::shared_ptr<SettingsService> openSettings(const QString& directory) {
 
 void MorvekBootstrap::run(const AppSpec& spec, const engine::EntryContext& context,
                           const MorvekHome& home, const std::function<void(MorvekScope&)>& extend) {
+    // Before any text: the font database then changes while no font is in use.
+    MorvekIconFont::family();
     prepareWindow(spec, context.plugins);
 
     std::shared_ptr<SettingsService> settings = openSettings(settingsDirectory(spec));
