@@ -9,6 +9,7 @@
 #include "ui/components/morvek_icon_font.h"
 
 #include <QColor>
+#include <QFontDatabase>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -17,6 +18,7 @@
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
+#include <thread>
 
 namespace {
 
@@ -77,8 +79,9 @@ std::shared_ptr<SettingsService> openSettings(const QString& directory) {
 
 void MorvekBootstrap::run(const AppSpec& spec, const engine::EntryContext& context,
                           const MorvekHome& home, const std::function<void(MorvekScope&)>& extend) {
-    // Before any text: the font database then changes while no font is in use.
-    MorvekIconFont::family();
+    // Reading the system's font list takes about as long as loading the views' types, and neither
+    // needs the other: they run side by side. Joined on the way out of here, whatever happens.
+    std::jthread fontList([] { QFontDatabase::families(); });
     prepareWindow(spec, context.plugins);
 
     std::shared_ptr<SettingsService> settings = openSettings(settingsDirectory(spec));
@@ -96,6 +99,9 @@ void MorvekBootstrap::run(const AppSpec& spec, const engine::EntryContext& conte
                      .arg(home.module, home.type)
                      .toUtf8(),
                  QUrl());
+    fontList.join();
+    // Before any view: the font database then changes while no text uses a font.
+    MorvekIconFont::family();
     auto* app = qobject_cast<QQuickItem*>(root.create());
     if (!app)
         throw std::runtime_error(root.errorString().toStdString());
