@@ -1,8 +1,9 @@
 // Renders the home screen over a collector's output to a PNG, for looking at it without a display:
 //   tessary_home_render [--since earlier.json [--open]]
-//                       <collector.json | --linux | --loading> <locale code> <light|dark> <out.png>
-//                       [width height]
-// "--linux" runs the real collector of this machine; "--loading" captures a load that never ends.
+//                       <collector.json | --linux | --loading | --failing> <locale code>
+//                       <light|dark> <out.png> [width height]
+// "--linux" runs the real collector of this machine; "--loading" captures a load that never ends;
+// "--failing" a collector that exits without output.
 // "--since" shows the changes from an earlier look (recorded three days before) at that output,
 // "--open" with the list of changes open.
 #include "app/app_providers/morvek_scope.h"
@@ -46,7 +47,8 @@ int main(int argc, char** argv) {
         args.remove(1);
     if (args.size() != 5 && args.size() != 7) {
         std::fprintf(stderr,
-                     "usage: %s [--since earlier.json [--open]] <collector.json|--linux|--loading> "
+                     "usage: %s [--since earlier.json [--open]] "
+                     "<collector.json|--linux|--loading|--failing> "
                      "<locale> <light|dark> <out.png> [width height]\n",
                      argv[0]);
         return 2;
@@ -61,6 +63,9 @@ int main(int argc, char** argv) {
         service = std::make_shared<const TessaryService>();
     } else if (loading) {
         fake.hold();
+        service = fake.service();
+    } else if (args[1] == u"--failing") {
+        fake.failWithoutOutput();
         service = fake.service();
     } else {
         fake.respondWithFile(args[1]);

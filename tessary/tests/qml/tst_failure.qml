@@ -80,11 +80,13 @@ Item {
         // A load that takes long offers Cancel, which takes the keyboard and is announced; it
         // ends the collector's run, even one that would never end, and fails as stopped.
         function test_slowLoadOffersCancelThatStopsIt() {
-            LoadTiming.setSlowAfter(200);
+            // Slow once the loading view is on show, which at first only says that it reads.
+            LoadTiming.setSlowAfter(1000);
             Collector.hold();
             Collector.respondWith('{"os":{"caption":"Fake OS"}}');
             const runs = Collector.runs();
             mouseClick(Items.find(home, "retryButton"));
+            tryVerify(() => Items.find(home, "loadingView")?.visible ?? false);
             const loading = Items.find(home, "loadingView");
             const notice = Items.find(home, "slowNotice");
             const cancel = Items.find(home, "cancelButton");
@@ -150,10 +152,10 @@ Item {
             mouseClick(Items.find(home, "retryButton"));
             // No waiting: the failure view goes in the same turn; the loading view follows once
             // the load has taken a moment.
-            const loading = Items.find(home, "loadingView");
+            const loading = () => Items.find(home, "loadingView");
             verify(!Items.find(home, "failedView").visible);
-            verify(!loading.visible);
-            tryVerify(() => loading.visible);
+            verify(!loading()?.visible);
+            tryVerify(() => loading()?.visible ?? false);
             tryVerify(() => Collector.runs() === runs + 1);
             Collector.release();
             tryCompare(Results, "phase", SpecsPhase.Ready, 10000);
@@ -178,7 +180,8 @@ Item {
         // Screen readers are told once that a load started and once that it failed, with the
         // error, in the interface language; only the view on show is in the accessibility tree.
         function test_loadingAndFailureAreAnnounced() {
-            const loading = Items.find(home, "loadingView");
+            // Made only once a load has taken a moment; until then it is in no tree at all.
+            const loading = () => Items.find(home, "loadingView");
             const failed = Items.find(home, "failedView");
             const retry = Items.find(home, "retryButton");
             const announcer = Items.find(home, "announcer");
@@ -188,8 +191,8 @@ Item {
                     + "on this PC may be blocking scripts. the collector exited with 1 and wrote nothing");
             compare(retry.Accessible.name, "Try again");
             compare(retry.Accessible.description, "the collector exited with 1 and wrote nothing");
-            compare([loading.Accessible.ignored, failed.Accessible.ignored, retry.Accessible.ignored],
-                    [true, false, false]);
+            compare([loading()?.Accessible.ignored ?? true, failed.Accessible.ignored,
+                     retry.Accessible.ignored], [true, false, false]);
             compare(Items.find(home, "resultsList").visible, false);
 
             const told = [];
@@ -206,8 +209,8 @@ Item {
             compare(announcer.Accessible.role, Accessible.Notification);
             verify(!announcer.Accessible.ignored);
             // The loading view comes on show a moment later.
-            tryVerify(() => loading.visible);
-            compare([loading.Accessible.ignored, failed.Accessible.ignored, retry.Accessible.ignored],
+            tryVerify(() => loading()?.visible ?? false);
+            compare([loading().Accessible.ignored, failed.Accessible.ignored, retry.Accessible.ignored],
                     [false, true, true]);
             Collector.release();
             tryCompare(Results, "phase", SpecsPhase.Failed, 10000);

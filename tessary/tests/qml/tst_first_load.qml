@@ -36,16 +36,17 @@ Item {
             const home = createTemporaryObject(homeComponent, root);
 
             // Set up, not yet loading: the load waits for the end of this turn. The loading view
-            // waits too, so that a load that ends at once never flashes it.
+            // waits too, so that a load that ends at once never flashes it; nor is it made, nor
+            // the failure view, which a start that goes well never needs.
             compare(Results.phase, SpecsPhase.Loading);
             verify(!Collector.loadStarted());
-            const loading = Items.find(home, "loadingView");
-            verify(!loading.visible);
-            compare(Items.find(home, "loadingText").text, "Reading the system information…");
+            compare(Items.find(home, "loadingView"), null);
+            compare(Items.find(home, "failedView"), null);
 
             // A load that goes on shows it.
             tryVerify(() => Collector.runs() === 1);
-            tryVerify(() => loading.visible);
+            tryVerify(() => Items.find(home, "loadingView")?.visible ?? false);
+            compare(Items.find(home, "loadingText").text, "Reading the system information…");
             Collector.release();
             tryCompare(Results, "phase", SpecsPhase.Ready, 10000);
             verify(!Items.find(home, "loadingView").visible);

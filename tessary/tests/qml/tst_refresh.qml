@@ -66,7 +66,7 @@ Item {
             compare(busy.Accessible.role, Accessible.StatusBar);
             // Still the cards, never the loading view.
             verify(named("resultsList").visible);
-            verify(!named("loadingView").visible);
+            verify(!Items.find(home, "loadingView")?.visible);
             compare(Items.cards(home)[0].values[0], "Before");
             Collector.release();
             tryCompare(Results, "refreshing", false, 10000);

@@ -53,11 +53,11 @@ Item {
             return;
         const reason = _retriedByKeyboard ? Qt.TabFocusReason : Qt.OtherFocusReason;
         if (Results.phase === SpecsPhase.Failed)
-            _giveKeyboard(retryButton, reason);
+            _giveKeyboard(_failedView.retryButton, reason);
         else if (Results.phase === SpecsPhase.Ready)
             list.takeKeyboard(reason);
         else if (Results.slow)
-            _giveKeyboard(cancelButton, Qt.OtherFocusReason);
+            _giveKeyboard(_loadingView.cancelButton, Qt.OtherFocusReason);
     }
 
     // The view the keyboard was last placed in; a slow load's view, with Cancel, is a view of its
@@ -78,6 +78,7 @@ Item {
     // build, never inside it; an area set up again over a finished load starts nothing.
     Component.onCompleted: {
         _announcedPhase = Results.phase;
+        _makeViews();
         if (Results.phase === SpecsPhase.Loading)
             firstLoad.start();
         else
@@ -100,7 +101,10 @@ Item {
     Timer {
         interval: 300
         running: Results.phase === SpecsPhase.Loading
-        onTriggered: area._loadIsSlow = true
+        onTriggered: {
+            area._loadIsSlow = true;
+            area._makeViews();
+        }
     }
 
     // Placed once the views have followed the new phase.
@@ -109,6 +113,7 @@ Item {
         function onStateChanged() {
             if (Results.phase !== SpecsPhase.Loading)
                 area._loadIsSlow = false;
+            area._makeViews();
             keyboardPlacement.start();
             area._announcePhase();
         }
@@ -119,6 +124,7 @@ Item {
                 area.shell.showMessage(message, 8000);
         }
         function onSlowChanged() {
+            area._makeViews();
             keyboardPlacement.start();
         }
     }
@@ -206,142 +212,17 @@ Item {
         onTriggered: area._placeKeyboard()
     }
 
-    // The three views exist side by side and the phase picks the one on show (a Loader of Qt 6.4
-    // cannot create the bound components of this file).
-    // Screen readers meet only the view on show.
-    Item {
-        objectName: "loadingView"
-        anchors.fill: parent
-        visible: Results.phase === SpecsPhase.Loading && area._loadIsSlow
-        Accessible.role: Accessible.StatusBar
-        Accessible.name: Results.slow ? Results.texts.loading + " " + Results.texts.slowNotice
-                                      : Results.texts.loading
-        Accessible.ignored: !visible
-
-        Column {
-            anchors.centerIn: parent
-            width: Math.min(460, parent.width - 2 * area.padding)
-            spacing: 16
-
-            MorvekBusySign {
-                anchors.horizontalCenter: parent.horizontalCenter
-                width: 48
-                height: 48
-                running: parent.visible
-            }
-            Text {
-                objectName: "loadingText"
-                Accessible.ignored: true
-                width: parent.width
-                text: Results.texts.loading
-                color: Frame.theme.onSurfaceVariant
-                font.pixelSize: 14
-                horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.Wrap
-            }
-            // A load that takes long can be stopped; it never times out by itself.
-            Text {
-                objectName: "slowNotice"
-                Accessible.ignored: true
-                visible: Results.slow
-                width: parent.width
-                text: Results.texts.slowNotice
-                color: Frame.theme.onSurfaceVariant
-                font.pixelSize: 14
-                horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.Wrap
-            }
-            MorvekTextButton {
-                id: cancelButton
-                objectName: "cancelButton"
-                visible: Results.slow
-                anchors.horizontalCenter: parent.horizontalCenter
-                text: Results.texts.cancel
-                onClicked: Results.cancel()
-            }
-        }
-    }
-
-    Item {
-        id: failedView
-        objectName: "failedView"
-        anchors.fill: parent
-        visible: Results.phase === SpecsPhase.Failed
-        Accessible.role: Accessible.Grouping
-        Accessible.ignored: !visible
-        Accessible.name: area._failureText()
-
-        Column {
-            id: failure
-            anchors.centerIn: parent
-            width: Math.min(460, parent.width - 2 * area.padding)
-            spacing: 12
-
-            MorvekIcon {
-                anchors.horizontalCenter: parent.horizontalCenter
-                name: "error_outline"
-                size: 48
-                color: Frame.theme.outline
-            }
-            Text {
-                objectName: "failedTitle"
-                Accessible.ignored: true
-                text: Results.texts.failedTitle
-                color: Frame.theme.onSurface
-                font.pixelSize: 16
-                font.bold: true
-                horizontalAlignment: Text.AlignHCenter
-                width: failure.width
-                wrapMode: Text.Wrap
-            }
-            Text {
-                objectName: "failureSummary"
-                Accessible.ignored: true
-                visible: text.length > 0
-                text: Results.failureSummary
-                color: Frame.theme.onSurface
-                font.pixelSize: 14
-                horizontalAlignment: Text.AlignHCenter
-                width: failure.width
-                wrapMode: Text.Wrap
-            }
-            Text {
-                objectName: "errorText"
-                Accessible.ignored: true
-                visible: text.length > 0
-                text: Results.error
-                color: Frame.theme.subduedText
-                font.pixelSize: 12
-                horizontalAlignment: Text.AlignHCenter
-                width: failure.width
-                wrapMode: Text.Wrap
-            }
-            Row {
-                // Centred on whole pixels, where its texts are drawn crisp.
-                x: Math.round((failure.width - width) / 2)
-                topPadding: 4
-                spacing: 8
-
-                MorvekButton {
-                    id: retryButton
-                    objectName: "retryButton"
-                    iconName: "refresh"
-                    text: Results.texts.retry
-                    Accessible.description: Results.error
-                    onClicked: {
-                        area._retriedByKeyboard = retryButton.pressedByKeyboard;
-                        Results.load();
-                    }
-                }
-                // The technical text goes to the clipboard for a report or a search.
-                MorvekTextButton {
-                    objectName: "copyErrorButton"
-                    visible: Results.error.length > 0
-                    text: Results.texts.copyDetails
-                    onClicked: area._confirm(Results.copyError())
-                }
-            }
-        }
+    // The loading and failure views are made the first time their phase shows them, then kept:
+    // a start whose load ends within a moment builds neither. Files of their own, as a Loader of
+    // Qt 6.4 cannot create the bound components of this file.
+    property var _loadingView: null
+    property var _failedView: null
+    function _makeViews() {
+        // A slow load gives Cancel the keyboard even before its view comes on show.
+        if (!_loadingView && Results.phase === SpecsPhase.Loading && (_loadIsSlow || Results.slow))
+            _loadingView = Qt.createComponent("LoadingView.qml").createObject(area, { area: area });
+        if (!_failedView && Results.phase === SpecsPhase.Failed)
+            _failedView = Qt.createComponent("FailureView.qml").createObject(area, { area: area });
     }
 
     MorvekScrollArea {
