@@ -8,6 +8,7 @@
 #include "window_system.h"
 
 #include <QDir>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImageReader>
@@ -17,6 +18,7 @@
 #include <QWindow>
 
 #include <cstdlib>
+#include <thread>
 
 namespace {
 
@@ -77,6 +79,9 @@ int main(int argc, char** argv) {
     ignoreRelativeBaseDirectories();
     chooseWindowSystem();
     QGuiApplication app(argc, argv);
+    // The system's font list is read while the window and the views are set up, which need it
+    // only once the first view is laid out.
+    std::jthread fontList([] { QFontDatabase::families(); });
     chooseRenderer();
     // The application id names the X11 window class (from the application name) and the Wayland
     // app_id (from the desktop file name): the desktop matches the window to its menu entry and

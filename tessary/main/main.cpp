@@ -6,6 +6,7 @@
 #include "engine/plugin_registry.h"
 #include "services/settings/settings_directory.h"
 #include "ui/app/morvek_bootstrap.h"
+#include "ui/home/tessary_home.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -80,8 +81,7 @@ void reportLoadOutcomes(TessaryController& controller) {
 extern "C" Q_DECL_EXPORT int morvek_app_main(const engine::EntryContext* context) {
     try {
         MorvekBootstrap::run(
-            tessaryAppSpec(), *context, {QStringLiteral("Tessary"), QStringLiteral("TessaryHome")},
-            [context](MorvekScope& frame) {
+            tessaryAppSpec(), *context, tessaryHome(), [context](MorvekScope& frame) {
                 // The application's providers live as long as the frame's.
                 // Loads are recorded beside the settings.
                 auto* scope = new TessaryScope(frame, std::make_shared<const TessaryService>(),

@@ -79,9 +79,14 @@ std::shared_ptr<SettingsService> openSettings(const QString& directory) {
 
 void MorvekBootstrap::run(const AppSpec& spec, const engine::EntryContext& context,
                           const MorvekHome& home, const std::function<void(MorvekScope&)>& extend) {
-    // Reading the system's font list takes about as long as loading the views' types, and neither
-    // needs the other: they run side by side. Joined on the way out of here, whatever happens.
+    // Reading the system's font list, then making the faces, takes about as long as loading the
+    // views' types, and neither needs the other: the types load on the engine's loader thread
+    // meanwhile. The font list is read on a thread of its own, joined on the way out of here
+    // whatever happens (where the host has read it already, that is at once).
     std::jthread fontList([] { QFontDatabase::families(); });
+    const QQmlComponent frameTypes(
+        context.qmlEngine, QUrl(QStringLiteral("qrc:/qt/qml/Morvek/Core/src/ui/app/MorvekApp.qml")),
+        QQmlComponent::Asynchronous);
     prepareWindow(spec, context.plugins);
 
     std::shared_ptr<SettingsService> settings = openSettings(settingsDirectory(spec));
@@ -92,16 +97,20 @@ void MorvekBootstrap::run(const AppSpec& spec, const engine::EntryContext& conte
     if (extend)
         extend(*scope);
 
-    // The module and type names are the application's own constants, never outside input.
+    fontList.join();
+    // Before any view: the font database then changes while no text uses a font.
+    MorvekIconFont::family();
+    useOneLatinFont();
+    prepareFaces(frameFaces() + home.faces);
+
+    // The module and type names are the application's own constants, never outside input. The
+    // types still loading are waited for here.
     QQmlComponent root(context.qmlEngine);
     root.setData(QStringLiteral("import QtQuick\nimport Morvek.Core\nimport %1\n"
                                 "MorvekApp { anchors.fill: parent; home: Component { %2 {} } }")
                      .arg(home.module, home.type)
                      .toUtf8(),
                  QUrl());
-    fontList.join();
-    // Before any view: the font database then changes while no text uses a font.
-    MorvekIconFont::family();
     auto* app = qobject_cast<QQuickItem*>(root.create());
     if (!app)
         throw std::runtime_error(root.errorString().toStdString());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app_spec/app_spec.h"
+#include "ui/app/morvek_faces.h"
 
 #include <QString>
 
@@ -11,10 +12,12 @@ namespace engine {
 struct EntryContext;
 }
 
-// The application's home view, by its QML module and type.
+// The application's home view, by its QML module and type, with the faces its first view draws
+// text in beside the frame's.
 struct MorvekHome {
     QString module;
     QString type;
+    QList<MorvekFace> faces = {};
 };
 
 // The frame's start-up.

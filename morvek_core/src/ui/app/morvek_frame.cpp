@@ -6,9 +6,9 @@
 #include "locale/native_language_names.h"
 #include "platform/system_theme.h"
 #include "services/settings/settings_service.h"
+#include "ui/app/morvek_faces.h"
 
 #include <QCoreApplication>
-#include <QFontInfo>
 #include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QQmlEngine>
@@ -20,19 +20,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// The default family is often a generic name ("Sans Serif") that the system resolves afresh for
-// every script: inside Chinese, Japanese or Korean text, digits and Latin letters then come from
-// the CJK font, beside the same digits elsewhere in the Latin one. The family that serves Latin
-// text, named outright, keeps them in one font; only the characters it lacks fall back.
-void useOneLatinFont() {
-    QFont font = QGuiApplication::font();
-    const QString latin = QFontInfo(font).family();
-    if (font.family() != latin) {
-        font.setFamily(latin);
-        QGuiApplication::setFont(font);
-    }
-}
 
 // Qt's translation files name Chinese by its script region.
 QString qtTranslationLocale(MorvekLocale locale) {
