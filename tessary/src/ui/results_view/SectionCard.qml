@@ -62,6 +62,17 @@ Rectangle {
             rowMenu.currentIndex = 0;
     }
 
+    // The words under a changed row, `note` (or null), made in `column` the first time there is
+    // `text` to show: most rows have none, and even an empty text is laid out at start. Returns
+    // the note there is now.
+    function _note(note, kind, column, text) {
+        if (note)
+            note.text = text;
+        else if (text.length > 0)
+            note = kind.createObject(column, { text: text });
+        return note;
+    }
+
     objectName: "sectionCard"
     implicitHeight: content.implicitHeight + 2 * padding
     radius: 16
@@ -73,6 +84,37 @@ Rectangle {
     Accessible.name: title
     // New rows (another language, a refresh with fewer rows) keep a current row that exists.
     onRowsChanged: currentRow = Math.min(currentRow, Math.max(0, rows.length - 1))
+
+    // A row new since the last look says so under its label.
+    Component {
+        id: addedNoteKind
+
+        Text {
+            objectName: "rowAdded"
+            visible: text.length > 0
+            width: parent.width
+            color: Frame.theme.primary
+            font.pixelSize: 12
+            font.weight: 600
+            wrapMode: Text.Wrap
+            Accessible.ignored: true
+        }
+    }
+    // A changed row's earlier value goes under its value, subdued.
+    Component {
+        id: earlierNoteKind
+
+        Text {
+            objectName: "rowEarlier"
+            visible: text.length > 0
+            width: parent.width
+            color: Frame.theme.subduedText
+            font.pixelSize: 12
+            horizontalAlignment: Text.AlignRight
+            wrapMode: Text.Wrap
+            Accessible.ignored: true
+        }
+    }
 
     Column {
         id: content
@@ -102,6 +144,15 @@ Rectangle {
                 readonly property real half: (width - card.gap) / 2
                 // Whether the menu was opened from the keyboard, for its entries' focus ring.
                 property bool pressedByKeyboard: false
+                // The words under the label and the value, once the row has any.
+                property Text addedNote: null
+                property Text earlierNote: null
+
+                function showNotes() {
+                    addedNote = card._note(addedNote, addedNoteKind, labelColumn, modelData.added);
+                    earlierNote = card._note(earlierNote, earlierNoteKind, valueColumn,
+                                             modelData.earlier);
+                }
 
                 objectName: "sectionRow"
                 // Only the current row is a stop of Tab; a click makes a row current too.
@@ -115,6 +166,8 @@ Rectangle {
                     if (activeFocus)
                         card.currentRow = index;
                 }
+                onModelDataChanged: showNotes()
+                Component.onCompleted: showNotes()
 
                 Keys.onPressed: event => {
                     const plain = (event.modifiers & ~Qt.KeypadModifier) === Qt.NoModifier;
@@ -162,7 +215,7 @@ Rectangle {
                     outset: 6
                 }
 
-                // A row new since the last look says so under its label.
+                // The label, and under it a row's addedNote.
                 Column {
                     id: labelColumn
                     anchors.verticalCenter: parent.verticalCenter
@@ -178,25 +231,15 @@ Rectangle {
                         wrapMode: Text.Wrap
                         Accessible.ignored: true
                     }
-                    Text {
-                        objectName: "rowAdded"
-                        visible: text.length > 0
-                        width: parent.width
-                        text: line.modelData.added
-                        color: Frame.theme.primary
-                        font.pixelSize: 12
-                        font.weight: 600
-                        wrapMode: Text.Wrap
-                        Accessible.ignored: true
-                    }
                 }
-                // A changed row's earlier value goes under its value, subdued.
+                // The value, and under it a row's earlierNote.
                 Column {
                     id: valueColumn
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
                     // As wide as it needs, up to the right half; beyond that it wraps.
-                    width: Math.min(Math.max(value.implicitWidth, earlier.implicitWidth), line.half)
+                    width: Math.min(Math.max(value.implicitWidth, line.earlierNote?.implicitWidth ?? 0),
+                                    line.half)
 
                     Text {
                         id: value
@@ -218,18 +261,6 @@ Rectangle {
                             visible: hover.hovered
                             text: value.text
                         }
-                    }
-                    Text {
-                        id: earlier
-                        objectName: "rowEarlier"
-                        visible: text.length > 0
-                        width: parent.width
-                        text: line.modelData.earlier
-                        color: Frame.theme.subduedText
-                        font.pixelSize: 12
-                        horizontalAlignment: Text.AlignRight
-                        wrapMode: Text.Wrap
-                        Accessible.ignored: true
                     }
                 }
             }
