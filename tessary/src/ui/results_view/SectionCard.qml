@@ -73,6 +73,13 @@ Rectangle {
         return note;
     }
 
+    // Gives `row` its highlight and focus ring. They are made the first time the row takes the
+    // keyboard (its menu takes it first), so that rows nobody goes to pay for neither.
+    function _mark(row: MorvekControl) {
+        rowHighlightKind.createObject(row);
+        rowFocusRingKind.createObject(row, { control: row });
+    }
+
     objectName: "sectionCard"
     implicitHeight: content.implicitHeight + 2 * padding
     radius: 16
@@ -116,6 +123,33 @@ Rectangle {
         }
     }
 
+    // Under a row while it has the keyboard or its menu is open.
+    Component {
+        id: rowHighlightKind
+
+        Rectangle {
+            objectName: "rowHighlight"
+            anchors.fill: parent
+            anchors.margins: -4
+            // Beneath the row's texts, though made after them.
+            z: -1
+            radius: 6
+            color: Frame.theme.onSurface
+            opacity: parent.activeFocus
+                     || card.rowMenu && card.rowMenu.row === parent && card.rowMenu.visible
+                     ? 0.06 : 0
+        }
+    }
+    Component {
+        id: rowFocusRingKind
+
+        MorvekFocusRing {
+            objectName: "rowFocusRing"
+            controlRadius: 6
+            outset: 6
+        }
+    }
+
     Column {
         id: content
         anchors { left: parent.left; right: parent.right; top: parent.top; margins: card.padding }
@@ -144,6 +178,8 @@ Rectangle {
                 readonly property real half: (width - card.gap) / 2
                 // Whether the menu was opened from the keyboard, for its entries' focus ring.
                 property bool pressedByKeyboard: false
+                // Whether the row has its highlight and focus ring yet.
+                property bool marked: false
                 // The words under the label and the value, once the row has any.
                 property Text addedNote: null
                 property Text earlierNote: null
@@ -163,8 +199,13 @@ Rectangle {
                 // With what changed since the last look, which the eye sees in words below.
                 Accessible.name: line.modelData.spoken
                 onActiveFocusChanged: {
-                    if (activeFocus)
-                        card.currentRow = index;
+                    if (!activeFocus)
+                        return;
+                    card.currentRow = index;
+                    if (!marked) {
+                        marked = true;
+                        card._mark(line);
+                    }
                 }
                 onModelDataChanged: showNotes()
                 Component.onCompleted: showNotes()
@@ -198,21 +239,6 @@ Rectangle {
                         line.pressedByKeyboard = false;
                         card._openMenu(line, line.modelData, eventPoint.position.x);
                     }
-                }
-
-                Rectangle {
-                    anchors.fill: parent
-                    anchors.margins: -4
-                    radius: 6
-                    color: Frame.theme.onSurface
-                    opacity: line.activeFocus
-                             || card.rowMenu && card.rowMenu.row === line && card.rowMenu.visible
-                             ? 0.06 : 0
-                }
-                MorvekFocusRing {
-                    control: line
-                    controlRadius: 6
-                    outset: 6
                 }
 
                 // The label, and under it a row's addedNote.
