@@ -269,8 +269,8 @@ Rectangle {
                         card._mark(line);
                     }
                 }
+                // Told as the row is made, too.
                 onModelDataChanged: showNotes()
-                Component.onCompleted: showNotes()
 
                 Keys.onPressed: event => {
                     const plain = (event.modifiers & ~Qt.KeypadModifier) === Qt.NoModifier;
