@@ -47,13 +47,19 @@ Item {
             compare(Results.phase, SpecsPhase.Ready);
         }
 
+        // The text of the note `name` under `row` as shown; a row without one has no such item.
+        function noteOf(row, name) {
+            const note = Items.find(row, name);
+            return note && note.visible ? note.text : "";
+        }
+
         // The rows of the cards as { label, value, earlier, added, spoken }.
         function rows() {
             return Items.findAll(home, "sectionRow").map(row => ({
                 label: Items.find(row, "rowLabel").text,
                 value: Items.find(row, "rowValue").text,
-                earlier: Items.find(row, "rowEarlier").visible ? Items.find(row, "rowEarlier").text : "",
-                added: Items.find(row, "rowAdded").visible ? Items.find(row, "rowAdded").text : "",
+                earlier: noteOf(row, "rowEarlier"),
+                added: noteOf(row, "rowAdded"),
                 spoken: row.Accessible.name
             }));
         }
@@ -117,6 +123,16 @@ Item {
             const os = rowLabelled("Operating system");
             compare([os.value, os.earlier, os.added], ["After OS", "was: Before OS", ""]);
             compare(os.spoken, "Operating system: After OS (was: Before OS)");
+            // The earlier value, wider than the value, widens the value's column; both end at the
+            // row's right edge.
+            const osRow = Items.findAll(home, "sectionRow")
+                .find(row => Items.find(row, "rowLabel").text === "Operating system");
+            const value = Items.find(osRow, "rowValue");
+            const earlier = Items.find(osRow, "rowEarlier");
+            verify(earlier.implicitWidth > value.implicitWidth);
+            compare(value.width, earlier.implicitWidth);
+            for (const text of [value, earlier])
+                compare(text.mapToItem(osRow, text.width, 0).x, osRow.width);
             const added = rowLabelled("New Disk");
             compare([added.earlier, added.added], ["", "new"]);
             verify(added.spoken.endsWith("(added)"), added.spoken);

@@ -188,18 +188,26 @@ Item {
             compare(Clipboard.text(), name);
         }
 
+        // Only the value under the pointer shows its tooltip; beside it on its row, none does.
         function test_valueRepeatsInItsToolTip() {
             show();
-            const value = Items.findAll(home, "rowValue").find(v => v.text.startsWith("2.0 TB · free"));
-            verify(value);
-            const tip = Items.find(value, "rowToolTip");
-            verify(!tip.visible);
+            const values = Items.findAll(home, "rowValue");
+            const value = values.find(v => v.text.startsWith("2.0 TB · free"));
+            const other = values.find(v => v.text.startsWith("999.6 GB · free"));
+            verify(value && other);
+            // Made the first time the pointer rests on the value.
+            const showsTip = v => Items.find(v, "rowToolTip")?.visible === true;
             // The volumes are at the end of the list: scrolled into view first.
             const list = named("resultsList").flickable;
             list.contentY = list.contentHeight - list.height;
             mouseMove(value, value.width / 2, value.height / 2);
-            tryCompare(tip, "visible", true);
-            compare(tip.text, value.text);
+            tryVerify(() => showsTip(value));
+            compare(Items.find(value, "rowToolTip").text, value.text);
+            mouseMove(value, -20, value.height / 2);
+            tryVerify(() => !showsTip(value));
+            mouseMove(other, other.width / 2, other.height / 2);
+            tryVerify(() => showsTip(other));
+            verify(!showsTip(value));
         }
 
         // At the smallest window the last cards lie below the fold; the keyboard reaches them from

@@ -84,6 +84,28 @@ Item {
             verify(named("refreshButton").activeFocus);
         }
 
+        // The row the keyboard is on is lit and ringed; a row clicked, with its menu open, is lit
+        // but not ringed; a row left is neither.
+        function test_rowShowsWhereTheKeyboardIs() {
+            const rows = rowsOf(0);
+            const ringed = row => Items.find(row, "rowFocusRing")?.visible === true;
+            const lit = row => (Items.find(row, "rowHighlight")?.opacity ?? 0) > 0;
+            keyClick(Qt.Key_Tab);
+            verify(ringed(rows[0]) && lit(rows[0]));
+            keyClick(Qt.Key_Down);
+            verify(!ringed(rows[0]) && !lit(rows[0]));
+            verify(ringed(rows[1]) && lit(rows[1]));
+
+            mouseClick(rows[2], 10, 10, Qt.RightButton);
+            const menu = Items.find(Items.findAll(home, "sectionCard")[0], "rowMenu");
+            tryCompare(menu, "opened", true);
+            verify(!rows[2].activeFocus, "the menu has the keyboard");
+            verify(lit(rows[2]) && !ringed(rows[2]));
+            verify(!ringed(rows[1]) && !lit(rows[1]));
+            keyClick(Qt.Key_Escape);
+            tryCompare(menu, "visible", false);
+        }
+
         function test_ctrlCCopiesTheRowAsLabelAndValue() {
             keyClick(Qt.Key_Tab);
             keyClick(Qt.Key_Down);

@@ -31,6 +31,8 @@ Rectangle {
     property int currentRow: 0
     // The menu of the card's rows, once made.
     property var rowMenu: null
+    // The value of a row under the pointer, whose tooltip shows.
+    property Text hoveredValue: null
 
     function _copy(text: string) {
         card.copied(Results.copyText(text));
@@ -62,6 +64,44 @@ Rectangle {
             rowMenu.currentIndex = 0;
     }
 
+    // The words under a changed row, `note` (or null), made in `column` the first time there is
+    // `text` to show: most rows have none, and even an empty text is laid out at start. Returns
+    // the note there is now.
+    function _note(note, kind, column, text) {
+        if (note)
+            note.text = text;
+        else if (text.length > 0)
+            note = kind.createObject(column, { text: text });
+        return note;
+    }
+
+    // Gives `row` its highlight and focus ring. They are made the first time the row takes the
+    // keyboard (its menu takes it first), so that rows nobody goes to pay for neither.
+    function _mark(row: MorvekControl) {
+        rowHighlightKind.createObject(row);
+        rowFocusRingKind.createObject(row, { control: row });
+    }
+
+    // The row at `position` within the card, if any.
+    function _rowAt(position) {
+        const local = content.mapFromItem(card, position);
+        const row = content.childAt(local.x, local.y);
+        return row instanceof MorvekControl ? row : null;
+    }
+
+    // Follows the pointer to the value under it, whose tooltip shows; `position` is within the
+    // card, or null once the pointer has left it. A value's tooltip is made the first time the
+    // pointer comes onto it.
+    function _hover(position) {
+        const row = position === null ? null : _rowAt(position);
+        const value = row ? row.valueAt(position) : null;
+        if (value && !row.hasToolTip) {
+            row.hasToolTip = true;
+            valueToolTipKind.createObject(value, { value: value });
+        }
+        hoveredValue = value;
+    }
+
     objectName: "sectionCard"
     implicitHeight: content.implicitHeight + 2 * padding
     radius: 16
@@ -73,6 +113,97 @@ Rectangle {
     Accessible.name: title
     // New rows (another language, a refresh with fewer rows) keep a current row that exists.
     onRowsChanged: currentRow = Math.min(currentRow, Math.max(0, rows.length - 1))
+
+    // A row new since the last look says so under its label.
+    Component {
+        id: addedNoteKind
+
+        Text {
+            objectName: "rowAdded"
+            visible: text.length > 0
+            width: parent.width
+            color: Frame.theme.primary
+            font.pixelSize: 12
+            font.weight: 600
+            wrapMode: Text.Wrap
+            Accessible.ignored: true
+        }
+    }
+    // A changed row's earlier value goes under its value, subdued.
+    Component {
+        id: earlierNoteKind
+
+        Text {
+            objectName: "rowEarlier"
+            visible: text.length > 0
+            width: parent.width
+            color: Frame.theme.subduedText
+            font.pixelSize: 12
+            horizontalAlignment: Text.AlignRight
+            wrapMode: Text.Wrap
+            Accessible.ignored: true
+        }
+    }
+
+    // Under a row while it has the keyboard or its menu is open.
+    Component {
+        id: rowHighlightKind
+
+        Rectangle {
+            objectName: "rowHighlight"
+            anchors.fill: parent
+            anchors.margins: -4
+            // Beneath the row's texts, though made after them.
+            z: -1
+            radius: 6
+            color: Frame.theme.onSurface
+            opacity: parent.activeFocus
+                     || card.rowMenu && card.rowMenu.row === parent && card.rowMenu.visible
+                     ? 0.06 : 0
+        }
+    }
+    Component {
+        id: rowFocusRingKind
+
+        MorvekFocusRing {
+            objectName: "rowFocusRing"
+            controlRadius: 6
+            outset: 6
+        }
+    }
+
+    // The pointer and the right button are followed for the whole card rather than by each row,
+    // which would cost every row a handler of each at start.
+    HoverHandler {
+        onPointChanged: card._hover(hovered ? point.position : null)
+        onHoveredChanged: {
+            if (!hovered)
+                card._hover(null);
+        }
+    }
+    TapHandler {
+        acceptedButtons: Qt.RightButton
+        onTapped: (eventPoint, button) => {
+            const row = card._rowAt(eventPoint.position);
+            if (!row)
+                return;
+            row.forceActiveFocus(Qt.MouseFocusReason);
+            row.pressedByKeyboard = false;
+            card._openMenu(row, row.modelData, row.mapFromItem(card, eventPoint.position).x);
+        }
+    }
+    // A row's value repeated in a tooltip while the pointer rests on it.
+    Component {
+        id: valueToolTipKind
+
+        MorvekToolTip {
+            required property Text value
+
+            objectName: "rowToolTip"
+            visible: card.hoveredValue === value
+            text: value.text
+        }
+    }
 
     Column {
         id: content
@@ -102,6 +233,24 @@ Rectangle {
                 readonly property real half: (width - card.gap) / 2
                 // Whether the menu was opened from the keyboard, for its entries' focus ring.
                 property bool pressedByKeyboard: false
+                // Whether the row has its highlight and focus ring yet.
+                property bool marked: false
+                // Whether the value has its tooltip yet.
+                property bool hasToolTip: false
+                // The words under the label and the value, once the row has any.
+                property Text addedNote: null
+                property Text earlierNote: null
+
+                // The row's value if `position`, in the card, is on it.
+                function valueAt(position: point): Text {
+                    return value.contains(value.mapFromItem(card, position)) ? value : null;
+                }
+
+                function showNotes() {
+                    addedNote = card._note(addedNote, addedNoteKind, labelColumn, modelData.added);
+                    earlierNote = card._note(earlierNote, earlierNoteKind, valueColumn,
+                                             modelData.earlier);
+                }
 
                 objectName: "sectionRow"
                 // Only the current row is a stop of Tab; a click makes a row current too.
@@ -112,9 +261,16 @@ Rectangle {
                 // With what changed since the last look, which the eye sees in words below.
                 Accessible.name: line.modelData.spoken
                 onActiveFocusChanged: {
-                    if (activeFocus)
-                        card.currentRow = index;
+                    if (!activeFocus)
+                        return;
+                    card.currentRow = index;
+                    if (!marked) {
+                        marked = true;
+                        card._mark(line);
+                    }
                 }
+                // Told as the row is made, too.
+                onModelDataChanged: showNotes()
 
                 Keys.onPressed: event => {
                     const plain = (event.modifiers & ~Qt.KeypadModifier) === Qt.NoModifier;
@@ -138,31 +294,7 @@ Rectangle {
                     event.accepted = true;
                 }
 
-                TapHandler {
-                    acceptedButtons: Qt.RightButton
-                    onTapped: (eventPoint, button) => {
-                        line.forceActiveFocus(Qt.MouseFocusReason);
-                        line.pressedByKeyboard = false;
-                        card._openMenu(line, line.modelData, eventPoint.position.x);
-                    }
-                }
-
-                Rectangle {
-                    anchors.fill: parent
-                    anchors.margins: -4
-                    radius: 6
-                    color: Frame.theme.onSurface
-                    opacity: line.activeFocus
-                             || card.rowMenu && card.rowMenu.row === line && card.rowMenu.visible
-                             ? 0.06 : 0
-                }
-                MorvekFocusRing {
-                    control: line
-                    controlRadius: 6
-                    outset: 6
-                }
-
-                // A row new since the last look says so under its label.
+                // The label, and under it a row's addedNote.
                 Column {
                     id: labelColumn
                     anchors.verticalCenter: parent.verticalCenter
@@ -178,25 +310,15 @@ Rectangle {
                         wrapMode: Text.Wrap
                         Accessible.ignored: true
                     }
-                    Text {
-                        objectName: "rowAdded"
-                        visible: text.length > 0
-                        width: parent.width
-                        text: line.modelData.added
-                        color: Frame.theme.primary
-                        font.pixelSize: 12
-                        font.weight: 600
-                        wrapMode: Text.Wrap
-                        Accessible.ignored: true
-                    }
                 }
-                // A changed row's earlier value goes under its value, subdued.
+                // The value, and under it a row's earlierNote.
                 Column {
                     id: valueColumn
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
                     // As wide as it needs, up to the right half; beyond that it wraps.
-                    width: Math.min(Math.max(value.implicitWidth, earlier.implicitWidth), line.half)
+                    width: Math.min(Math.max(value.implicitWidth, line.earlierNote?.implicitWidth ?? 0),
+                                    line.half)
 
                     Text {
                         id: value
@@ -206,27 +328,6 @@ Rectangle {
                         color: Frame.theme.onSurface
                         font.pixelSize: 14
                         font.weight: 600
-                        horizontalAlignment: Text.AlignRight
-                        wrapMode: Text.Wrap
-                        Accessible.ignored: true
-
-                        HoverHandler {
-                            id: hover
-                        }
-                        MorvekToolTip {
-                            objectName: "rowToolTip"
-                            visible: hover.hovered
-                            text: value.text
-                        }
-                    }
-                    Text {
-                        id: earlier
-                        objectName: "rowEarlier"
-                        visible: text.length > 0
-                        width: parent.width
-                        text: line.modelData.earlier
-                        color: Frame.theme.subduedText
-                        font.pixelSize: 12
                         horizontalAlignment: Text.AlignRight
                         wrapMode: Text.Wrap
                         Accessible.ignored: true
