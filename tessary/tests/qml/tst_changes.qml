@@ -81,15 +81,19 @@ Item {
         function cleanup() {
             History.stop();
             Frame.chooseLocale("en");
-            named("changesView").expanded = false;
+            // Made by the first look that had a line to show.
+            const view = Items.find(home, "changesView");
+            if (view)
+                view.expanded = false;
         }
 
         function test_theFirstLookShowsNothingAndAnUnchangedMachineAQuietLine() {
-            const line = named("changesLine");
-            verify(!line.visible);
+            // Not made yet, or hidden where an earlier look made it.
+            verify(!(Items.find(home, "changesLine")?.visible ?? false));
             compare(rows().filter(row => row.earlier || row.added).length, 0);
 
             look(machine("Before OS", ["Kept Disk", "Old Disk"]));
+            const line = named("changesLine");
             verify(line.visible);
             verify(named("changesLineText").text.startsWith("No changes since "));
             // Nothing to open: no Tab stop, a plain text for screen readers, no chevron.
@@ -201,7 +205,6 @@ Item {
                 { name: "away", text: "", staysOnTheLine: false,
                   next: () => { History.start(); look(machine("After OS", [])); } }
             ];
-            const line = named("changesLine");
             const refresh = named("refreshButton");
             for (const change of cases) {
                 for (const byKeyboard of [true, false]) {
@@ -210,6 +213,7 @@ Item {
                     look(machine("Before OS", []));
                     look(machine("After OS", []));
                     verify(Results.changes.count > 0, at);
+                    const line = named("changesLine");
                     if (byKeyboard) {
                         refresh.forceActiveFocus(Qt.TabFocusReason);
                         keyClick(Qt.Key_Tab);

@@ -51,6 +51,8 @@ Item {
             tryCompare(Results, "phase", SpecsPhase.Ready, 10000);
             verify(!Items.find(home, "loadingView").visible);
             compare(Items.find(home, "copyAllButton").text, "Copy all");
+            // Without a history there is nothing to compare with: the changes line is not made.
+            compare(Items.find(home, "changesView"), null);
 
             const cards = Items.cards(home);
             compare(cards.map(card => card.title),

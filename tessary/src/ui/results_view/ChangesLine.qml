@@ -9,13 +9,10 @@ import Tessary
 // with nothing to open; on the first load ever there is no line.
 //
 // The line is one stop of Tab, a toggle for screen readers; Enter or Space opens and closes the
-// list. Screen readers hear the line once when a load has found changes, and after a refresh
-// that found none, that it is done.
+// list. (What screen readers hear of a load's changes, the area tells them.)
 Item {
     id: changes
 
-    // The shell that speaks to screen readers; null where there is none.
-    required property MorvekShell shell
     property bool expanded: false
     readonly property bool hasChanges: Results.changes.count > 0
     // The chevron and its space before the text.
@@ -37,10 +34,6 @@ Item {
 
     Connections {
         target: Results.changes
-        function onToAnnounce(text: string) {
-            if (changes.shell)
-                changes.shell.announce(text);
-        }
         // Read from the summary itself: the line's own bindings may follow only after this.
         function onChanged() {
             if (toggleLine.activeFocus && Results.changes.count === 0)

@@ -79,6 +79,7 @@ Item {
     Component.onCompleted: {
         _announcedPhase = Results.phase;
         _makeViews();
+        _makeChangesLine();
         if (Results.phase === SpecsPhase.Loading)
             firstLoad.start();
         else
@@ -225,6 +226,31 @@ Item {
             _failedView = Qt.createComponent("FailureView.qml").createObject(area, { area: area });
     }
 
+    // The changes line is made the first time a load's comparison gives it a text, then kept: the
+    // history answers only after the cards are on show, and a first look ever has no line.
+    property var _changesLine: null
+    function _makeChangesLine() {
+        if (_changesLine || Results.changes.line.length === 0)
+            return;
+        _changesLine = Qt.createComponent("ChangesLine.qml").createObject(changesPlace, {
+            width: Qt.binding(() => changesPlace.width)
+        });
+        // Back to the button that read the machine again.
+        _changesLine.keyboardReleased.connect(reason => area._giveKeyboard(refreshButton, reason));
+    }
+
+    // Heard here rather than on the line, which the same answer may only just have made.
+    Connections {
+        target: Results.changes
+        function onChanged() {
+            area._makeChangesLine();
+        }
+        function onToAnnounce(text: string) {
+            if (area.shell)
+                area.shell.announce(text);
+        }
+    }
+
     MorvekScrollArea {
         id: list
         objectName: "resultsList"
@@ -291,11 +317,13 @@ Item {
                     onClicked: Results.refresh()
                 }
             }
-            ChangesLine {
-                shell: area.shell
+            // The line of what changed since the last look, between the actions and the cards
+            // and after Refresh for Tab; empty until the line has been made.
+            Item {
+                id: changesPlace
                 width: column.width
-                // Back to the button that read the machine again.
-                onKeyboardReleased: reason => area._giveKeyboard(refreshButton, reason)
+                implicitHeight: area._changesLine?.implicitHeight ?? 0
+                visible: Results.changes.line.length > 0
             }
             Repeater {
                 model: Results.sections
