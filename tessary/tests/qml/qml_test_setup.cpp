@@ -4,6 +4,7 @@
 #include "fake_collector.h"
 #include "memory_settings.h"
 #include "test_frame.h"
+#include "ui/home/tessary_home.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -27,6 +28,20 @@ class Clipboard : public QObject {
 public:
     Q_INVOKABLE QString text() const { return QGuiApplication::clipboard()->text(); }
     Q_INVOKABLE void setText(const QString& text) { QGuiApplication::clipboard()->setText(text); }
+};
+
+// The faces start-up prepares for the first view, as "size/weight" or "size/icon".
+class PreparedFaces : public QObject {
+    Q_OBJECT
+
+public:
+    Q_INVOKABLE QStringList names() const {
+        QStringList names;
+        for (const MorvekFace& face : frameFaces() + tessaryHome().faces)
+            names << QString::number(face.pixelSize) + u'/' +
+                         (face.icon ? u"icon"_s : QString::number(face.weight));
+        return names;
+    }
 };
 
 // When a load counts as slow, shorter for the tests that wait for it.
@@ -120,6 +135,7 @@ public Q_SLOTS:
         qmlRegisterSingletonInstance("TessaryTest", 1, 0, "LoadTiming", _loadTiming.get());
         qmlRegisterSingletonInstance("TessaryTest", 1, 0, "Collector", _collector.get());
         qmlRegisterSingletonInstance("TessaryTest", 1, 0, "Clipboard", &_clipboard);
+        qmlRegisterSingletonInstance("TessaryTest", 1, 0, "PreparedFaces", &_preparedFaces);
         engine->addImportPath(QStringLiteral(MORVEK_QML_IMPORT_PATH));
     }
 
@@ -134,6 +150,7 @@ public Q_SLOTS:
 private:
     QStringList _openedUrls;
     Clipboard _clipboard;
+    PreparedFaces _preparedFaces;
     std::unique_ptr<FixtureCollector> _collector;
     std::unique_ptr<MorvekScope> _frame;
     std::unique_ptr<TessaryScope> _scope;
