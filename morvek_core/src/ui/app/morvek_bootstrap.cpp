@@ -87,6 +87,8 @@ void MorvekBootstrap::run(const AppSpec& spec, const engine::EntryContext& conte
     const QQmlComponent frameTypes(
         context.qmlEngine, QUrl(QStringLiteral("qrc:/qt/qml/Morvek/Core/src/ui/app/MorvekApp.qml")),
         QQmlComponent::Asynchronous);
+    // The home's own types as well, where it names its file.
+    const QQmlComponent homeTypes(context.qmlEngine, home.file, QQmlComponent::Asynchronous);
     prepareWindow(spec, context.plugins);
 
     std::shared_ptr<SettingsService> settings = openSettings(settingsDirectory(spec));

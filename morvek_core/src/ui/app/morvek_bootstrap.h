@@ -4,6 +4,7 @@
 #include "ui/app/morvek_faces.h"
 
 #include <QString>
+#include <QUrl>
 
 #include <functional>
 
@@ -13,11 +14,12 @@ struct EntryContext;
 }
 
 // The application's home view, by its QML module and type, with the faces its first view draws
-// text in beside the frame's.
+// text in beside the frame's, and its file, whose types then load while the start-up goes on.
 struct MorvekHome {
     QString module;
     QString type;
     QList<MorvekFace> faces = {};
+    QUrl file = {};
 };
 
 // The frame's start-up.

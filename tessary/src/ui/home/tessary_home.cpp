@@ -10,5 +10,6 @@ MorvekHome tessaryHome() {
                 {.pixelSize = 14, .weight = 400}, // the rows' labels
                 {.pixelSize = 14, .weight = 600}, // the rows' values
             },
+        .file = QUrl(QStringLiteral("qrc:/qt/qml/Tessary/src/ui/home/TessaryHome.qml")),
     };
 }
