@@ -31,8 +31,6 @@ Rectangle {
     property int currentRow: 0
     // The menu of the card's rows, once made.
     property var rowMenu: null
-    // The value of a row under the pointer, whose tooltip shows.
-    property Text hoveredValue: null
 
     function _copy(text: string) {
         card.copied(Results.copyText(text));
@@ -80,26 +78,6 @@ Rectangle {
     function _mark(row: MorvekControl) {
         rowHighlightKind.createObject(row);
         rowFocusRingKind.createObject(row, { control: row });
-    }
-
-    // The row at `position` within the card, if any.
-    function _rowAt(position) {
-        const local = content.mapFromItem(card, position);
-        const row = content.childAt(local.x, local.y);
-        return row instanceof MorvekControl ? row : null;
-    }
-
-    // Follows the pointer to the value under it, whose tooltip shows; `position` is within the
-    // card, or null once the pointer has left it. A value's tooltip is made the first time the
-    // pointer comes onto it.
-    function _hover(position) {
-        const row = position === null ? null : _rowAt(position);
-        const value = row ? row.valueAt(position) : null;
-        if (value && !row.hasToolTip) {
-            row.hasToolTip = true;
-            valueToolTipKind.createObject(value, { value: value });
-        }
-        hoveredValue = value;
     }
 
     objectName: "sectionCard"
@@ -172,39 +150,6 @@ Rectangle {
         }
     }
 
-    // The pointer and the right button are followed for the whole card rather than by each row,
-    // which would cost every row a handler of each at start.
-    HoverHandler {
-        onPointChanged: card._hover(hovered ? point.position : null)
-        onHoveredChanged: {
-            if (!hovered)
-                card._hover(null);
-        }
-    }
-    TapHandler {
-        acceptedButtons: Qt.RightButton
-        onTapped: (eventPoint, button) => {
-            const row = card._rowAt(eventPoint.position);
-            if (!row)
-                return;
-            row.forceActiveFocus(Qt.MouseFocusReason);
-            row.pressedByKeyboard = false;
-            card._openMenu(row, row.modelData, row.mapFromItem(card, eventPoint.position).x);
-        }
-    }
-    // A row's value repeated in a tooltip while the pointer rests on it.
-    Component {
-        id: valueToolTipKind
-
-        MorvekToolTip {
-            required property Text value
-
-            objectName: "rowToolTip"
-            visible: card.hoveredValue === value
-            text: value.text
-        }
-    }
-
     Column {
         id: content
         anchors { left: parent.left; right: parent.right; top: parent.top; margins: card.padding }
@@ -235,16 +180,9 @@ Rectangle {
                 property bool pressedByKeyboard: false
                 // Whether the row has its highlight and focus ring yet.
                 property bool marked: false
-                // Whether the value has its tooltip yet.
-                property bool hasToolTip: false
                 // The words under the label and the value, once the row has any.
                 property Text addedNote: null
                 property Text earlierNote: null
-
-                // The row's value if `position`, in the card, is on it.
-                function valueAt(position: point): Text {
-                    return value.contains(value.mapFromItem(card, position)) ? value : null;
-                }
 
                 function showNotes() {
                     addedNote = card._note(addedNote, addedNoteKind, labelColumn, modelData.added);
@@ -294,6 +232,15 @@ Rectangle {
                     event.accepted = true;
                 }
 
+                TapHandler {
+                    acceptedButtons: Qt.RightButton
+                    onTapped: (eventPoint, button) => {
+                        line.forceActiveFocus(Qt.MouseFocusReason);
+                        line.pressedByKeyboard = false;
+                        card._openMenu(line, line.modelData, eventPoint.position.x);
+                    }
+                }
+
                 // The label, and under it a row's addedNote.
                 Column {
                     id: labelColumn
@@ -331,6 +278,15 @@ Rectangle {
                         horizontalAlignment: Text.AlignRight
                         wrapMode: Text.Wrap
                         Accessible.ignored: true
+
+                        HoverHandler {
+                            id: hover
+                        }
+                        MorvekToolTip {
+                            objectName: "rowToolTip"
+                            visible: hover.hovered
+                            text: value.text
+                        }
                     }
                 }
             }
