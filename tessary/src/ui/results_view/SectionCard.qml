@@ -152,7 +152,11 @@ Rectangle {
 
     Column {
         id: content
-        anchors { left: parent.left; right: parent.right; top: parent.top; margins: card.padding }
+        // Placed by values, not anchors: the rows are made while the card is, before anchors
+        // would give the column its width, and every row's texts would be laid out once more.
+        x: card.padding
+        y: card.padding
+        width: card.width - 2 * card.padding
         spacing: 10
 
         Text {
