@@ -15,8 +15,8 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 idle_seconds=2
 ticks=$(getconf CLK_TCK)
 
-# Reads pairs of figures ("ms peak_kB cpu_ticks idle_ticks" of the program, then of the
-# reference, a pair a line) and prints the ratios with their spread, then the absolute figures.
+# Reads pairs of figures ("ms peak_kB cpu_us idle_ticks" of the program, then of the reference, a
+# pair a line) and prints the ratios with their spread, then the absolute figures.
 summarize() {
     awk -v tick_ms=$((1000 / ticks)) \
         -v idle_s="$idle_seconds" '
@@ -37,7 +37,7 @@ summarize() {
             n++
             time[n] = $1 / $5; memory[n] = $2 / $6; work[n] = $7 > 0 ? $3 / $7 : 0
             ms[n] = $1; ref_ms[n] = $5; mb[n] = $2 / 1024; ref_mb[n] = $6 / 1024
-            cpu[n] = $3 * tick_ms; ref_cpu[n] = $7 * tick_ms
+            cpu[n] = $3 / 1000; ref_cpu[n] = $7 / 1000
             idle += $4; ref_idle += $8
         }
         END {
@@ -45,8 +45,8 @@ summarize() {
             printf "peak memory / minimal peak memory: %s (goal <= 1.3)\n", summary(memory, n, "", "%.2f")
             printf "CPU to ready / minimal CPU to first frame: %s (steadier than time on a busy machine)\n", summary(work, n, "", "%.2f")
             printf "CPU while idle after the frame: %d ms over %d × %d s (minimal %d ms; goal 0)\n", idle * tick_ms, n, idle_s, ref_idle * tick_ms
-            printf "tessary: ready %s, peak %s, CPU to ready %s\n", summary(ms, n, " ms", "%.0f"), summary(mb, n, " MB", "%.1f"), summary(cpu, n, " ms", "%.0f")
-            printf "minimal: first frame %s, peak %s, CPU to frame %s\n", summary(ref_ms, n, " ms", "%.0f"), summary(ref_mb, n, " MB", "%.1f"), summary(ref_cpu, n, " ms", "%.0f")
+            printf "tessary: ready %s, peak %s, CPU to ready %s\n", summary(ms, n, " ms", "%.0f"), summary(mb, n, " MB", "%.1f"), summary(cpu, n, " ms", "%.1f")
+            printf "minimal: first frame %s, peak %s, CPU to frame %s\n", summary(ref_ms, n, " ms", "%.0f"), summary(ref_mb, n, " MB", "%.1f"), summary(ref_cpu, n, " ms", "%.1f")
         }'
 }
 
@@ -83,7 +83,9 @@ cpu_ticks() {
 }
 
 # run NAME COMMAND...: starts the command, waits for the frame it reports (at most 10 s), then
-# stays for the idle interval and appends "ms peak_kB cpu_to_frame_ticks idle_ticks" to NAME.
+# stays for the idle interval and appends "ms peak_kB cpu_to_frame_us idle_ticks" to NAME. The CPU
+# time to the frame is the one the process reports with it (all its threads, in microseconds);
+# where it reports none, the clock ticks counted once the frame was seen.
 run() {
     name=$1
     shift
@@ -102,6 +104,8 @@ run() {
         i=$((i + 1))
     done
     busy=$(cpu_ticks "$pid" 2>/dev/null || echo 0)
+    cpu=$(sed -n 's/.* frame at .*, CPU \([0-9]*\) us.*/\1/p' "$scratch/log")
+    [ -n "$cpu" ] || cpu=$((busy * 1000000 / ticks))
     sleep "$idle_seconds"
     idle=$(($(cpu_ticks "$pid" 2>/dev/null || echo "$busy") - busy))
     peak=$(sed -n 's/^VmHWM:[[:space:]]*\([0-9]*\) kB/\1/p' "/proc/$pid/status" 2>/dev/null || true)
@@ -109,7 +113,7 @@ run() {
     wait "$pid" 2>/dev/null || true
     rm -rf "$scratch/data"
     [ -n "$frame" ] || { echo "$name: no frame reported"; cat "$scratch/log"; exit 1; }
-    echo "$((frame - start)) ${peak:-0} $busy $idle" >>"$scratch/$name"
+    echo "$((frame - start)) ${peak:-0} $cpu $idle" >>"$scratch/$name"
 }
 
 pair=0
@@ -125,7 +129,7 @@ while [ "$pair" -lt "$pairs" ]; do
     fi
 done
 
-# Every pair's figures, for pooling runs: "ms peak_kB cpu_ticks idle_ticks" of each, side by side.
+# Every pair's figures, for pooling runs: "ms peak_kB cpu_us idle_ticks" of each, side by side.
 if [ -n "${STARTUP_PAIRS_RAW:-}" ]; then
     paste -d ' ' "$scratch/tessary" "$scratch/minimal" >>"$STARTUP_PAIRS_RAW"
 fi

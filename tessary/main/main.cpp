@@ -4,6 +4,7 @@
 #include "app_spec/tessary_app_spec.h"
 #include "di/tessary_scope.h"
 #include "engine/plugin_registry.h"
+#include "platform/process_cpu_time.h"
 #include "services/settings/settings_directory.h"
 #include "ui/app/morvek_bootstrap.h"
 #include "ui/home/tessary_home.h"
@@ -27,24 +28,27 @@ namespace {
 // first frame is on screen, for the start-up benchmark.
 Q_LOGGING_CATEGORY(startup, "morvek.startup", QtWarningMsg)
 
-// Also which of the window's frames that was: the first, when the load ended before any frame.
+// Also which of the window's frames that was (the first, when the load ended before any frame) and
+// the CPU time spent until then where the system reports it.
 void reportFirstReadyFrame(TessaryController& controller, QQuickWindow* window) {
     if (!startup().isInfoEnabled())
         return;
     auto frames = std::make_shared<int>(0);
     QObject::connect(window, &QQuickWindow::frameSwapped, window, [frames] { ++*frames; });
-    QObject::connect(&controller, &TessaryController::stateChanged, window,
-                     [&controller, window, frames] {
-                         if (controller.state().phase() != SpecsPhase::Ready)
-                             return;
-                         QObject::connect(
-                             window, &QQuickWindow::frameSwapped, window,
-                             [frames] {
-                                 qCInfo(startup, "ready frame at %lld ms since the epoch, frame %d",
-                                        QDateTime::currentMSecsSinceEpoch(), *frames);
-                             },
-                             Qt::SingleShotConnection);
-                     });
+    QObject::connect(
+        &controller, &TessaryController::stateChanged, window, [&controller, window, frames] {
+            if (controller.state().phase() != SpecsPhase::Ready)
+                return;
+            QObject::connect(
+                window, &QQuickWindow::frameSwapped, window,
+                [frames] {
+                    qCInfo(startup,
+                           "ready frame at %lld ms since the epoch, frame %d, CPU "
+                           "%lld us",
+                           QDateTime::currentMSecsSinceEpoch(), *frames, processCpuMicroseconds());
+                },
+                Qt::SingleShotConnection);
+        });
 }
 
 // The first load runs while the views are built. Where it ends before they are in place (the

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -141,11 +142,14 @@ TEST(InstalledProgram, OpensItsWindowSavesTheLanguageAndClosesCleanly) {
     EXPECT_EQ(program.exitCode(), 0);
 
     // This machine is read while the views are built: the window's very first frame shows the
-    // cards, never a loading view.
+    // cards, never a loading view. The benchmark also reads the CPU time spent until then.
     const QString log = QString::fromLocal8Bit(program.readAllStandardError());
-    EXPECT_TRUE(log.contains(QStringLiteral("ready frame at")) &&
-                log.contains(QStringLiteral(", frame 1\n")))
-        << log.toStdString();
+    const QRegularExpressionMatch ready =
+        QRegularExpression(
+            QStringLiteral(R"(ready frame at \d+ ms since the epoch, frame 1, CPU (\d+) us\n)"))
+            .match(log);
+    EXPECT_TRUE(ready.hasMatch()) << log.toStdString();
+    EXPECT_GT(ready.captured(1).toLongLong(), 0) << log.toStdString();
 }
 
 TEST(InstalledProgram, ExitsWithOneWhenItsViewCannotBeCreated) {
