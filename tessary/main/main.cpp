@@ -42,9 +42,7 @@ void reportFirstReadyFrame(TessaryController& controller, QQuickWindow* window) 
             QObject::connect(
                 window, &QQuickWindow::frameSwapped, window,
                 [frames] {
-                    qCInfo(startup,
-                           "ready frame at %lld ms since the epoch, frame %d, CPU "
-                           "%lld us",
+                    qCInfo(startup, "ready frame at %lld ms since the epoch, frame %d, CPU %lld us",
                            QDateTime::currentMSecsSinceEpoch(), *frames, processCpuMicroseconds());
                 },
                 Qt::SingleShotConnection);
