@@ -111,6 +111,14 @@ TEST(InstalledProgram, OpensItsWindowSavesTheLanguageAndClosesCleanly) {
     ASSERT_TRUE(XGetWindowAttributes(display.get(), *window, &attributes));
     EXPECT_EQ(attributes.width, 1100);
     EXPECT_EQ(attributes.height, 760);
+    // Centred on the screen; with no panels here, its work area is all of it.
+    int x = 0;
+    int y = 0;
+    Window child = 0;
+    ASSERT_TRUE(XTranslateCoordinates(display.get(), *window, DefaultRootWindow(display.get()), 0,
+                                      0, &x, &y, &child));
+    EXPECT_EQ(x, (DisplayWidth(display.get(), DefaultScreen(display.get())) - 1100) / 2);
+    EXPECT_EQ(y, (DisplayHeight(display.get(), DefaultScreen(display.get())) - 760) / 2);
     XSizeHints hints{};
     long supplied = 0;
     ASSERT_TRUE(XGetWMNormalHints(display.get(), *window, &hints, &supplied));
