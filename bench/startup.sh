@@ -17,23 +17,18 @@ fi
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
+. "$root/bench/await_frame.sh"
 i=0
 while [ "$i" -lt "$runs" ]; do
     i=$((i + 1))
     start=$(date +%s%3N)
-    MORVEK_DATA_DIR=$scratch/data QT_LOGGING_RULES="morvek.startup.info=true" \
-        "$program" >"$scratch/log" 2>&1 &
-    pid=$!
-    ready=""
-    # Until the ready frame is reported (at most 10 s), then read the peak memory and close.
-    for _ in $(seq 1 500); do
-        ready=$(sed -n 's/.*ready frame at \([0-9]*\) ms.*/\1/p' "$scratch/log")
-        [ -n "$ready" ] && break
-        sleep 0.02
-    done
+    await_frame "$scratch/log" env MORVEK_DATA_DIR="$scratch/data" \
+        QT_LOGGING_RULES="morvek.startup.info=true" "$program"
+    ready=$(frame_field "ready frame at " " ms")
     peak=$(sed -n 's/^VmHWM:[[:space:]]*\([0-9]*\) kB/\1/p' "/proc/$pid/status" 2>/dev/null || true)
     kill "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
+    release_frame_pipe
     [ -n "$ready" ] || { echo "run $i: no ready frame"; cat "$scratch/log"; exit 1; }
     echo "$((ready - start)) ${peak:-0}" >>"$scratch/results"
     rm -rf "$scratch/data"

@@ -76,6 +76,7 @@ fi
 export QT_QUICK_BACKEND=software
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
+. "$root/bench/await_frame.sh"
 
 # CPU time (user + system) of a process in clock ticks.
 cpu_ticks() {
@@ -89,28 +90,19 @@ cpu_ticks() {
 run() {
     name=$1
     shift
-    # Emptied here, not by the redirection below: that happens in the new process, which may come
-    # after the first look at the log and leave the last run's frame to be read.
-    : >"$scratch/log"
     start=$(date +%s%3N)
-    MORVEK_DATA_DIR=$scratch/data QT_LOGGING_RULES="morvek.startup.info=true" \
-        "$@" >"$scratch/log" 2>&1 &
-    pid=$!
-    frame=""
-    i=0
-    while [ -z "$frame" ] && [ "$i" -lt 1000 ]; do
-        frame=$(sed -n 's/.* frame at \([0-9]*\) ms since the epoch.*/\1/p' "$scratch/log")
-        [ -n "$frame" ] || sleep 0.01
-        i=$((i + 1))
-    done
+    await_frame "$scratch/log" env MORVEK_DATA_DIR="$scratch/data" \
+        QT_LOGGING_RULES="morvek.startup.info=true" "$@"
+    frame=$(frame_field " frame at " " ms since the epoch")
     busy=$(cpu_ticks "$pid" 2>/dev/null || echo 0)
-    cpu=$(sed -n 's/.* frame at .*, CPU \([0-9]*\) us.*/\1/p' "$scratch/log")
+    cpu=$(frame_field ", CPU " " us")
     [ -n "$cpu" ] || cpu=$((busy * 1000000 / ticks))
     sleep "$idle_seconds"
     idle=$(($(cpu_ticks "$pid" 2>/dev/null || echo "$busy") - busy))
     peak=$(sed -n 's/^VmHWM:[[:space:]]*\([0-9]*\) kB/\1/p' "/proc/$pid/status" 2>/dev/null || true)
     kill "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
+    release_frame_pipe
     rm -rf "$scratch/data"
     [ -n "$frame" ] || { echo "$name: no frame reported"; cat "$scratch/log"; exit 1; }
     echo "$((frame - start)) ${peak:-0} $cpu $idle" >>"$scratch/$name"
