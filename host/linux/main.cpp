@@ -4,6 +4,7 @@
 
 #include "engine/embedding.h"
 #include "screen_retriever.h"
+#include "session_bus.h"
 #include "window_manager.h"
 #include "window_system.h"
 
@@ -77,6 +78,7 @@ void registerPlugins(engine::Engine* engine) {
 
 int main(int argc, char** argv) {
     ignoreRelativeBaseDirectories();
+    setAsideSilentSessionBus();
     chooseWindowSystem();
     QGuiApplication app(argc, argv);
     // The system's font list is read while the window and the views are set up, which need it

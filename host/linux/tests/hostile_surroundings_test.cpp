@@ -1,13 +1,14 @@
 // The installed window and command in surroundings an attacker or a careless user makes: a file
-// system whose server never answers, a processor name of ten megabytes, an escape sequence in a
-// path, a relative runtime folder. Each case says what the user must see: the exit status, the
-// message, how long it may take at most (a bound against hangs, not a speed goal) and that no
-// file is left behind.
+// system whose server never answers, a session bus that never answers, a processor name of ten
+// megabytes, an escape sequence in a path, a relative runtime folder. Each case says what the user
+// must see: the exit status, the message, how long it may take at most (a bound against hangs, not
+// a speed goal) and that no file is left behind.
 //
 // The test runs in a mount namespace of its own (and a user namespace when it is not root), made
 // before any thread starts, so that its mounts are seen by the programs it starts and by nothing
 // else, and vanish with it.
 
+#include "listening_socket.h"
 #include "logic/service/linux_collector.h"
 #include "x11_window.h"
 
@@ -187,7 +188,7 @@ TEST_F(SilentVolume, AProcessCollectingFromItExitsAtOnce) {
 // The installed programs.
 
 enum class Program { command, window };
-enum class Surrounding { none, silentVolume, hugeProcessorName };
+enum class Surrounding { none, silentVolume, hugeProcessorName, silentSessionBus };
 
 struct HostileCase {
     const char* name;
@@ -346,6 +347,15 @@ TEST(HostileSurroundings, NothingHangsNothingIsLeftAndEveryMessageIsClean) {
          {},
          3s,
          ownFolder},
+        {"window, a session bus that takes connections and never answers",
+         Program::window,
+         Surrounding::silentSessionBus,
+         {},
+         none,
+         0,
+         u"the session bus did not answer within 3 s: the program goes on without it\n"_s,
+         3s,
+         ownFolder},
         {"window, relative runtime folder",
          Program::window,
          Surrounding::none,
@@ -380,6 +390,11 @@ TEST(HostileSurroundings, NothingHangsNothingIsLeftAndEveryMessageIsClean) {
             covering.emplace(cpuinfo, "/proc/cpuinfo");
             ASSERT_TRUE(covering->made()) << std::strerror(errno);
         }
+        std::optional<ListeningSocket> silentBus;
+        if (c.surrounding == Surrounding::silentSessionBus) {
+            silentBus.emplace(work.filePath(u"bus"_s).toStdString(), false);
+            ASSERT_TRUE(silentBus->listening()) << std::strerror(errno);
+        }
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(u"MORVEK_DATA_DIR"_s, data.path());
         environment.insert(u"MORVEK_LOCALE"_s, u"en"_s);
@@ -387,6 +402,9 @@ TEST(HostileSurroundings, NothingHangsNothingIsLeftAndEveryMessageIsClean) {
         environment.remove(u"XDG_RUNTIME_DIR"_s);
         for (const auto& [name, value] : c.environment)
             environment.insert(name, value);
+        if (silentBus)
+            environment.insert(u"DBUS_SESSION_BUS_ADDRESS"_s,
+                               u"unix:path="_s + work.filePath(u"bus"_s));
 
         const Outcome outcome = c.program == Program::command
                                     ? runCommand(c, environment, folder.path())

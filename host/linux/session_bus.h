@@ -1,0 +1,18 @@
+#pragma once
+
+#include <chrono>
+#include <string_view>
+
+// Whether the message bus at `address` (in the form of DBUS_SESSION_BUS_ADDRESS; its first address
+// counts) takes a connection and then stays silent for `limit`: a client of it would wait on and
+// on. A bus that answers, refuses or is missing is not silent; only Unix sockets are asked, and an
+// address of another kind is taken as not silent.
+bool messageBusStaysSilent(std::string_view address, std::chrono::milliseconds limit);
+
+// Qt's accessibility bridge connects to the session bus as the event loop starts and waits for the
+// bus without a limit: a bus that never answers (a stopped or swamped daemon) would keep the window
+// from ever appearing. Before any thread exists, a session bus that stays silent for a few seconds
+// is set aside for this process (its address replaced by one that fails at once), and the program
+// starts as it does where there is no bus: without a screen reader, which could not reach the
+// program through that bus anyway.
+void setAsideSilentSessionBus();

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+// A Unix socket that listens and accepts nothing by itself: a connection to it waits in its queue
+// and hears nothing, as a client of a stopped server would.
+class ListeningSocket {
+public:
+    // At a path, or with `abstract` under that name in the abstract namespace.
+    ListeningSocket(const std::string& name, bool abstract);
+    ~ListeningSocket();
+    ListeningSocket(const ListeningSocket&) = delete;
+    ListeningSocket& operator=(const ListeningSocket&) = delete;
+
+    bool listening() const { return _listening; }
+    int fd() const { return _fd; }
+
+private:
+    int _fd;
+    bool _listening = false;
+};
