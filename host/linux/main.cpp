@@ -8,6 +8,7 @@
 #include "window_manager.h"
 #include "window_system.h"
 
+#include <QDBusConnection>
 #include <QDir>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -84,6 +85,9 @@ int main(int argc, char** argv) {
     // The system's font list is read while the window and the views are set up, which need it
     // only once the first view is laid out.
     std::jthread fontList([] { QFontDatabase::families(); });
+    // The accessibility bridge connects to the session bus as the event loop starts and waits for
+    // the bus to answer; connected here, that wait is off the window's thread.
+    std::jthread sessionBus([] { QDBusConnection::sessionBus(); });
     chooseRenderer();
     // The application id names the X11 window class (from the application name) and the Wayland
     // app_id (from the desktop file name): the desktop matches the window to its menu entry and

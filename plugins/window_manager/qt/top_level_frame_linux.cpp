@@ -1,10 +1,12 @@
 #include "top_level_frame.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QPoint>
 #include <QPointer>
 #include <QQuickWindow>
 #include <QRect>
+#include <QScreen>
 
 namespace {
 
@@ -27,7 +29,7 @@ public:
         window.setWindowStates(Qt::WindowNoState);
         window.resize(options.size);
         if (options.centre && _screens) {
-            const QRect area = _screens->workAreaAt(_screens->cursorScreenPoint());
+            const QRect area = _screens->workAreaAt(pointOnOpeningScreen());
             if (area.isValid()) {
                 QRect frame(QPoint(), window.size());
                 frame.moveCenter(area.center());
@@ -63,6 +65,15 @@ protected:
     }
 
 private:
+    // The window opens on the screen under the pointer. With one screen that is the one: asking
+    // the display server where the pointer is would wait on it while it sets up the new window.
+    QPoint pointOnOpeningScreen() const {
+        const QList<QScreen*> screens = QGuiApplication::screens();
+        if (screens.size() == 1)
+            return screens.front()->geometry().center();
+        return _screens->cursorScreenPoint();
+    }
+
     QPointer<QQuickWindow> _view;
     const engine::ScreenRetrieverInterface* _screens;
     bool _closed = false;
