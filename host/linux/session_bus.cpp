@@ -1,5 +1,8 @@
 #include "session_bus.h"
 
+#include "platform/environment.h"
+#include "platform/file_descriptor_posix.h"
+
 #include <QtGlobal>
 
 #include <algorithm>
@@ -79,37 +82,19 @@ std::optional<UnixSocketName> unixSocketOf(std::string_view addresses) {
     return std::nullopt;
 }
 
-// Whether `events` came on `socket` before `deadline` (an error or a hang-up counts as coming).
-bool arrives(int socket, short events, Clock::time_point deadline) {
+// Whether something (an answer, an error or a hang-up) came on `socket` before `deadline`.
+bool somethingArrives(int socket, Clock::time_point deadline) {
     for (;;) {
         const auto left =
             std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
         if (left <= 0)
             return false;
-        pollfd watched{.fd = socket, .events = events, .revents = 0};
+        pollfd watched{.fd = socket, .events = POLLIN, .revents = 0};
         const int ready = ::poll(&watched, 1, static_cast<int>(left));
-        if (ready > 0)
-            return true;
-        if (ready < 0 && errno != EINTR)
+        if (ready > 0 || (ready < 0 && errno != EINTR))
             return true;
     }
 }
-
-class Socket {
-public:
-    Socket()
-        : _fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0)) {}
-    ~Socket() {
-        if (_fd >= 0)
-            ::close(_fd);
-    }
-    Socket(const Socket&) = delete;
-    Socket& operator=(const Socket&) = delete;
-    int fd() const { return _fd; }
-
-private:
-    int _fd;
-};
 
 } // namespace
 
@@ -126,13 +111,13 @@ bool messageBusStaysSilent(std::string_view address, std::chrono::milliseconds l
     const auto length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + offset +
                                                socketName->name.size() + (offset ? 0 : 1));
 
-    const Socket socket;
-    if (socket.fd() < 0)
+    const FileDescriptor socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
+    if (socket.get() < 0)
         return false;
     // A full queue of connections waiting to be taken refuses more for now: tried again until the
     // deadline, since a client of the bus would wait for the same.
-    while (::connect(socket.fd(), reinterpret_cast<const sockaddr*>(&target), length) != 0) {
-        if (errno != EAGAIN && errno != EINTR)
+    while (::connect(socket.get(), reinterpret_cast<const sockaddr*>(&target), length) != 0) {
+        if (errno != EAGAIN)
             return false;
         if (Clock::now() >= deadline)
             return true;
@@ -141,14 +126,14 @@ bool messageBusStaysSilent(std::string_view address, std::chrono::milliseconds l
     // The byte that carries the credentials, then a request for authentication that names no
     // mechanism, which a bus answers at once with the mechanisms it offers.
     static constexpr char request[] = "\0AUTH\r\n";
-    if (::send(socket.fd(), request, sizeof request - 1, MSG_NOSIGNAL) < 0)
+    if (::send(socket.get(), request, sizeof request - 1, MSG_NOSIGNAL) < 0)
         return false;
-    return !arrives(socket.fd(), POLLIN, deadline);
+    return !somethingArrives(socket.get(), deadline);
 }
 
 void setAsideSilentSessionBus() {
-    const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS");
-    if (!address || !messageBusStaysSilent(address, answerLimit))
+    const std::optional<std::string> address = environmentVariable("DBUS_SESSION_BUS_ADDRESS");
+    if (!address || !messageBusStaysSilent(*address, answerLimit))
         return;
     qWarning("the session bus did not answer within %lld s: the program goes on without it",
              static_cast<long long>(answerLimit.count() / 1000));

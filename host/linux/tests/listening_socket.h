@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/file_descriptor_posix.h"
+
 #include <string>
 
 // A Unix socket that listens and accepts nothing by itself: a connection to it waits in its queue
@@ -8,14 +10,11 @@ class ListeningSocket {
 public:
     // At a path, or with `abstract` under that name in the abstract namespace.
     ListeningSocket(const std::string& name, bool abstract);
-    ~ListeningSocket();
-    ListeningSocket(const ListeningSocket&) = delete;
-    ListeningSocket& operator=(const ListeningSocket&) = delete;
 
     bool listening() const { return _listening; }
-    int fd() const { return _fd; }
+    int fd() const { return _socket.get(); }
 
 private:
-    int _fd;
+    FileDescriptor _socket;
     bool _listening = false;
 };
