@@ -1,5 +1,5 @@
 # The Debian package, built from this build tree by CPack:
-#   cmake --build <build> --target package   →   <build>/tessary_<version>_<arch>.deb
+#   cmake --build <build> --target package   →   <build>/tessary_<version>+deb<release>_<arch>.deb
 # CPack packs what `cmake --install` installs, so the package is the same layout a prefix install
 # gives, under /usr, without compiling the program a second time as dpkg-buildpackage would.
 # Its library dependencies are computed by dpkg-shlibdeps; the QML modules the views import are
@@ -8,6 +8,17 @@
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tessary)
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
+# A package is built for the Debian release it is built on (its Qt and C++ runtime): the version
+# says which (0.1.0+deb12, 0.1.0+deb13), and base-files, whose version is the release's number,
+# keeps it from installing on another one.
+file(STRINGS /etc/os-release _os_release REGEX "^(ID|VERSION_ID)=")
+if(_os_release MATCHES "ID=debian" AND _os_release MATCHES "VERSION_ID=\"?([0-9]+)")
+    set(_debian_release ${CMAKE_MATCH_1})
+    math(EXPR _next_debian_release "${_debian_release} + 1")
+    set(CPACK_DEBIAN_PACKAGE_VERSION "${PROJECT_VERSION}+deb${_debian_release}")
+    set(_release_depends
+        ", base-files (>= ${_debian_release}), base-files (<< ${_next_debian_release})")
+endif()
 set(CPACK_PACKAGE_VENDOR Morvek)
 string(REGEX REPLACE "^[a-zA-Z]+://" "" _maker_host "${MORVEK_MAKER_URL}")
 set(CPACK_PACKAGE_CONTACT "Morvek <tessary@${_maker_host}>")
@@ -31,7 +42,7 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "\
 qml6-module-qtqml, qml6-module-qtqml-workerscript, qml6-module-qtquick, \
 qml6-module-qtquick-controls, qml6-module-qtquick-layouts, qml6-module-qtquick-templates, \
-qml6-module-qtquick-window")
+qml6-module-qtquick-window${_release_depends}")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "pci.ids, fonts-noto-cjk, qt6-wayland")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
