@@ -5,6 +5,12 @@ if(MORVEK_WARNINGS_AS_ERRORS)
     list(APPEND _morvek_warnings -Werror)
 endif()
 
+# Qt's strict string and keyword rules; and deprecation warnings only for what Qt deprecated by
+# 6.4, the oldest Qt the program builds with: what later Qt versions deprecate has no replacement
+# there.
+set(_morvek_qt_definitions QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII QT_NO_KEYWORDS
+    QT_WARN_DEPRECATED_UP_TO=0x060400)
+
 # What every Windows-only target builds against: the Windows 10 API (per-monitor DPI v2), wide
 # characters throughout.
 set(MORVEK_WIN32_DEFINITIONS UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0A00
@@ -14,8 +20,7 @@ set(MORVEK_WIN32_DEFINITIONS UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN3
 # Our warnings and Qt's strict string and keyword rules, for a target made without a helper below.
 function(morvek_compile_options target)
     target_compile_options(${target} PRIVATE ${_morvek_warnings})
-    target_compile_definitions(${target} PRIVATE QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII
-                                                 QT_NO_KEYWORDS)
+    target_compile_definitions(${target} PRIVATE ${_morvek_qt_definitions})
 endfunction()
 
 # morvek_source_warnings(<source>...)
@@ -23,7 +28,7 @@ endfunction()
 function(morvek_source_warnings)
     set_source_files_properties(${ARGN} PROPERTIES
         COMPILE_OPTIONS "${_morvek_warnings}"
-        COMPILE_DEFINITIONS "QT_NO_CAST_FROM_ASCII;QT_NO_CAST_TO_ASCII;QT_NO_KEYWORDS")
+        COMPILE_DEFINITIONS "${_morvek_qt_definitions}")
 endfunction()
 
 # morvek_add_library(<target> [ALIAS <ns::name>] SOURCES ... [INCLUDE_DIRS ...] [PUBLIC_LIBS ...]

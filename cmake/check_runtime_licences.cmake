@@ -1,6 +1,7 @@
 # Run as a test of the Windows build (cmake -P): every MinGW-w64 runtime DLL installed beside the
 # program has an entry on the licences page, naming the DLL, whose installed text carries the
-# notice that DLL's licence asks to travel with it.
+# notice that DLL's licence asks to travel with it; the Qt Base modules the page names are those
+# installed.
 #
 # Variables: INDEX (the licences page's index.tsv), PREFIX (the installed program).
 cmake_minimum_required(VERSION 3.25)
@@ -52,6 +53,26 @@ file(GLOB installed RELATIVE "${PREFIX}" "${PREFIX}/*.dll")
 foreach(dll IN LISTS installed)
     if(NOT dll MATCHES "^Qt6" AND NOT dll IN_LIST runtime)
         list(APPEND failures "${dll} is installed but has no licence check")
+    endif()
+endforeach()
+
+# The Qt Base modules the page names are exactly those whose DLLs are installed.
+set(qt_base_dlls "Core=Qt6Core.dll" "GUI=Qt6Gui.dll" "OpenGL=Qt6OpenGL.dll"
+    "Network=Qt6Network.dll" "D-Bus=Qt6DBus.dll")
+set(qt_base_entry)
+foreach(line IN LISTS lines)
+    if(line MATCHES "^Qt 6 Base: ([^\t]+)\t")
+        string(REPLACE ", " ";" qt_base_entry "${CMAKE_MATCH_1}")
+    endif()
+endforeach()
+foreach(pair IN LISTS qt_base_dlls)
+    string(REPLACE "=" ";" pair "${pair}")
+    list(GET pair 0 module)
+    list(GET pair 1 dll)
+    if(module IN_LIST qt_base_entry AND NOT EXISTS "${PREFIX}/${dll}")
+        list(APPEND failures "the licences name Qt ${module}, but ${dll} is not installed")
+    elseif(NOT module IN_LIST qt_base_entry AND EXISTS "${PREFIX}/${dll}")
+        list(APPEND failures "${dll} is installed, but the licences do not name Qt ${module}")
     endif()
 endforeach()
 

@@ -28,6 +28,8 @@ import pyatspi
 from gi.repository import GLib
 
 PROGRAM, REPORT = sys.argv[1], sys.argv[2]
+# From Qt 6.8 on, messages are announced and headings carry their level.
+ANNOUNCES = tuple(int(part) for part in os.environ["TESSARY_QT_VERSION"].split(".")[:2]) >= (6, 8)
 
 # The texts of the controls, as the catalogues have them.
 TEXTS = {
@@ -71,7 +73,8 @@ TEXTS = {
 class Events:
     """The events a screen reader hears of: (kind, role, name, detail) in the order they came."""
 
-    KINDS = ("object:state-changed:showing", "object:state-changed:focused")
+    KINDS = ("object:state-changed:showing", "object:state-changed:focused",
+             "object:announcement")
 
     def __init__(self):
         self.heard = []
@@ -80,7 +83,10 @@ class Events:
 
     def _hear(self, event):
         try:
-            self.heard.append((event.type, role(event.source), event.source.name, event.detail1))
+            # An announcement's message is its data; its politeness the first detail.
+            name = (str(event.any_data) if event.type.startswith("object:announcement")
+                    else event.source.name)
+            self.heard.append((event.type, role(event.source), name, event.detail1))
         except GLib.Error:
             pass  # The source has gone meanwhile.
 
@@ -97,6 +103,13 @@ class Events:
         """The names of the items of `wanted_role` that came on show since `clear`."""
         return [name for kind, kind_role, name, on in self.heard
                 if kind.endswith("showing") and on and kind_role == wanted_role]
+
+    def said(self):
+        """The messages read out since `clear`: announced where Qt announces, else shown as
+        notifications."""
+        if ANNOUNCES:
+            return [name for kind, _, name, _ in self.heard if kind.startswith("object:announcement")]
+        return self.shown("notification")
 
 
 EVENTS = Events()
@@ -134,6 +147,13 @@ def walk(node):
 
 def role(node):
     return node.getRoleName()
+
+
+def heading_level(node):
+    """The level a heading tells through its attributes, if it tells one."""
+    level = node.getAttributes()
+    found = [int(item.split(":", 1)[1]) for item in level if item.startswith("level:")]
+    return found[0] if found else None
 
 
 def showing(node):
@@ -261,9 +281,14 @@ class ScreenReader(unittest.TestCase):
         self.assertTrue(links[0].startswith("Morvek — "), links[0])
         self.assertFalse(any("utm_" in n.name + n.description for n in nodes))
 
-        # Each card: a group named by its title, whose heading is the title, with its rows.
+        # The window's title is the page's heading; each card a group named by its title, whose
+        # heading (a level below) is the title, with its rows.
         sections = report_sections(locale)
         headings = [n for n in nodes if role(n) == "heading"]
+        self.assertEqual(headings[0].name, "Tessary")
+        self.assertEqual([heading_level(h) for h in headings],
+                         [1 if ANNOUNCES else None] + [2 if ANNOUNCES else None] * len(sections))
+        headings = headings[1:]
         self.assertEqual([h.name for h in headings], [title for title, _ in sections])
         for heading, (title, rows) in zip(headings, sections):
             card = heading.parent
@@ -278,7 +303,7 @@ class ScreenReader(unittest.TestCase):
     def check_copies_announced(self, program, texts, first_row):
         """Copy all, and a row menu's Copy row, are each announced in the interface language."""
         def copied():
-            return wait_for(lambda: texts["copied"] in EVENTS.shown("notification"), 5)
+            return wait_for(lambda: texts["copied"] in EVENTS.said(), 5)
 
         self.assertTrue(program.move_to(texts["copyAll"]))
         EVENTS.clear()
@@ -359,8 +384,8 @@ class ChangesSinceTheLastLook(unittest.TestCase):
         EVENTS.clear()
         first.press("F5")
         self.assertTrue(wait_for(lambda: any(name.startswith("No changes since ")
-                                             for name in EVENTS.shown("notification")), 10),
-                        EVENTS.shown("notification"))
+                                             for name in EVENTS.said()), 10),
+                        EVENTS.said())
         first.close()
 
         # The same state, seen a day earlier with another operating system.

@@ -158,6 +158,9 @@ TEST(InstalledProgram, OpensItsWindowSavesTheLanguageAndClosesCleanly) {
             .match(log);
     EXPECT_TRUE(ready.hasMatch()) << log.toStdString();
     EXPECT_GT(ready.captured(1).toLongLong(), 0) << log.toStdString();
+    // The views run without a warning of the QML engine ("file.qml:12:5: ...").
+    EXPECT_FALSE(QRegularExpression(QStringLiteral(R"(\.qml:\d+(:\d+)?: )")).match(log).hasMatch())
+        << log.toStdString();
 }
 
 TEST(InstalledProgram, ExitsWithOneWhenItsViewCannotBeCreated) {

@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QQmlEngine>
+#include <QQmlError>
 #include <QTemporaryDir>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest/quicktest.h>
@@ -137,9 +138,15 @@ public Q_SLOTS:
         qmlRegisterSingletonInstance("TessaryTest", 1, 0, "Clipboard", &_clipboard);
         qmlRegisterSingletonInstance("TessaryTest", 1, 0, "PreparedFaces", &_preparedFaces);
         engine->addImportPath(QStringLiteral(MORVEK_QML_IMPORT_PATH));
+        // A warning of the engine (a binding loop, a type error) is a fault in the views, even
+        // where the test's own checks pass.
+        connect(engine, &QQmlEngine::warnings, this,
+                [this](const QList<QQmlError>& warnings) { _engineWarnings += warnings.size(); });
     }
 
     void cleanupTestCase() {
+        if (_engineWarnings > 0)
+            qFatal("the views printed %d QML warnings (above)", _engineWarnings);
         _loadTiming.reset();
         _history.reset();
         _scope.reset();
@@ -156,6 +163,7 @@ private:
     std::unique_ptr<TessaryScope> _scope;
     std::unique_ptr<LoadTiming> _loadTiming;
     std::unique_ptr<History> _history;
+    qsizetype _engineWarnings = 0;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(tessary_qml, Setup)

@@ -6,6 +6,7 @@
 #include "services/settings/json_settings_service.h"
 #include "services/settings/settings_directory.h"
 #include "services/settings/unsaved_settings_service.h"
+#include "ui/accessibility/heading_levels.h"
 #include "ui/components/morvek_icon_font.h"
 
 #include <QColor>
@@ -104,6 +105,7 @@ void MorvekBootstrap::run(const AppSpec& spec, const engine::EntryContext& conte
     MorvekIconFont::family();
     useOneLatinFont();
     prepareFaces(frameFaces() + home.faces);
+    installHeadingLevels();
 
     // The module and type names are the application's own constants, never outside input. The
     // types still loading are waited for here.

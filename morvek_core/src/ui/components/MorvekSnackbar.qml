@@ -3,8 +3,9 @@ import QtQuick
 import Morvek.Core
 
 // A transient message at the bottom of its parent, shown for a while and then gone. It is as wide
-// as its text, up to `maximumWidth`, and wraps only beyond that. Screen readers hear it as a
-// notification each time it shows a message; while it is gone, it is not in the accessibility tree.
+// as its text, up to `maximumWidth`, and wraps only beyond that. Screen readers hear each message
+// it shows once: as an announcement where Qt makes them, else as a notification, which is in the
+// accessibility tree only while it shows.
 Rectangle {
     id: snackbar
 
@@ -19,9 +20,10 @@ Rectangle {
     // Shows `message` for `milliseconds`, replacing any message on screen.
     function show(message: string, milliseconds: int) {
         label.text = message;
-        // Into the tree before it shows: screen readers are told of the showing only for an item
-        // that is in the tree.
-        Accessible.ignored = false;
+        // Announced where Qt can; otherwise into the tree before it shows: screen readers are
+        // told of the showing only for an item that is in the tree.
+        if (!ScreenReader.announce(snackbar, message, false))
+            Accessible.ignored = false;
         timer.interval = milliseconds;
         timer.restart();
         if (visible) {

@@ -90,6 +90,7 @@ Dialog {
                 spacing: 8
                 Text {
                     objectName: "aboutTitle"
+                    property int headingLevel: 1
                     Accessible.role: Accessible.Heading
                     Accessible.name: text
                     Accessible.ignored: !visible

@@ -93,6 +93,7 @@ FocusScope {
                 color: Frame.theme.onSurface
                 font.pixelSize: 18
                 elide: Text.ElideRight
+                property int headingLevel: 2
                 Accessible.role: Accessible.Heading
                 Accessible.name: text
                 Layout.fillWidth: true

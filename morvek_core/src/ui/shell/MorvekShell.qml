@@ -30,7 +30,12 @@ Item {
 
     // Tells screen readers `message` once, without showing it.
     function announce(message: string) {
-        announcer.announce(message);
+        announcer.announce(message, false);
+    }
+
+    // Tells screen readers at once that something failed, without showing it.
+    function announceFailure(message: string) {
+        announcer.announce(message, true);
     }
 
     // Makes the menu of `button` from `file`, below the button, unless it is made already.
@@ -91,6 +96,9 @@ Item {
             font.pixelSize: 20
             font.weight: Font.DemiBold
             elide: Text.ElideRight
+            property int headingLevel: 1
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
         }
         Text {
             id: version

@@ -167,6 +167,7 @@ Item {
                             font.pixelSize: 14
                             font.weight: 700
                             wrapMode: Text.Wrap
+                            property int headingLevel: 3
                             Accessible.role: Accessible.Heading
                             Accessible.name: text
                         }

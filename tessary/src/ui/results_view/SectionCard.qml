@@ -168,6 +168,7 @@ Rectangle {
             width: content.width
             bottomPadding: 2
             wrapMode: Text.Wrap
+            property int headingLevel: 2
             Accessible.role: Accessible.Heading
             Accessible.name: text
         }
