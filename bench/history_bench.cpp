@@ -6,7 +6,7 @@
 
 #include "logic/changes/inventory_changes.h"
 #include "logic/collectors/linux_inventory.h"
-#include "logic/history/inventory_history.h"
+#include "logic/history/history_place.h"
 #include "logic/parser/collector_output.h"
 #include "logic/parser/inventory_parser.h"
 #include "platform/bounded_read.h"
@@ -57,15 +57,15 @@ void BM_Compare(benchmark::State& state) {
 // a change, written durably.
 void BM_RecordChange(benchmark::State& state) {
     const Machine& machine = machines[std::size_t(state.range(0))];
-    const std::string folder = (scratch / machine.name).string();
+    const HistoryPlace place{historyFileIn((scratch / machine.name).string())};
     const Tessary states[] = {parseSpecsJson(machine.before), parseSpecsJson(machine.after)};
     const std::string* texts[] = {&machine.before, &machine.after};
     std::int64_t now = 0;
     for (; now < std::int64_t(InventoryHistory::capacity); ++now)
-        recordLoadInFolder(folder, *texts[now % 2], states[now % 2], now, "0.1.0");
+        recordLoadIn(place, *texts[now % 2], states[now % 2], now, "0.1.0");
     for (auto _ : state) {
         const LoadComparison comparison =
-            recordLoadInFolder(folder, *texts[now % 2], states[now % 2], now, "0.1.0");
+            recordLoadIn(place, *texts[now % 2], states[now % 2], now, "0.1.0");
         benchmark::DoNotOptimize(comparison.earlier);
         ++now;
     }
@@ -76,13 +76,12 @@ void BM_RecordChange(benchmark::State& state) {
 // write.
 void BM_RecordSameDay(benchmark::State& state) {
     const Machine& machine = machines[std::size_t(state.range(0))];
-    const std::string folder = (scratch / (machine.name + "-same")).string();
+    const HistoryPlace place{historyFileIn((scratch / (machine.name + "-same")).string())};
     const Tessary inventory = parseSpecsJson(machine.after);
-    recordLoadInFolder(folder, machine.before, parseSpecsJson(machine.before), 0, "0.1.0");
-    recordLoadInFolder(folder, machine.after, inventory, 1, "0.1.0");
+    recordLoadIn(place, machine.before, parseSpecsJson(machine.before), 0, "0.1.0");
+    recordLoadIn(place, machine.after, inventory, 1, "0.1.0");
     for (auto _ : state) {
-        const LoadComparison comparison =
-            recordLoadInFolder(folder, machine.after, inventory, 2, "0.1.0");
+        const LoadComparison comparison = recordLoadIn(place, machine.after, inventory, 2, "0.1.0");
         benchmark::DoNotOptimize(comparison.earlier);
     }
     state.SetLabel(machine.name);

@@ -105,6 +105,39 @@ function(morvek_add_executable target)
     morvek_compile_options(${target})
 endfunction()
 
+# morvek_throwaway_home(<test>...)
+# Gives each test a home with its configuration, data, cache and state folders of its own under
+# the build tree, emptied before every run of the suite (the fixture test_homes), and no
+# MORVEK_DATA_DIR: no test, nor a program it starts, reads or writes the settings, state or
+# history of the user who runs the suite. GoogleTest executables make their own (support/
+# qt_test_main.cpp); every other test is named here where it is added.
+function(morvek_throwaway_home)
+    foreach(test IN LISTS ARGN)
+        set(home "${PROJECT_BINARY_DIR}/test-homes/${test}")
+        set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT
+            "HOME=${home}" "XDG_CONFIG_HOME=${home}/.config"
+            "XDG_STATE_HOME=${home}/.local/state" "XDG_DATA_HOME=${home}/.local/share"
+            "XDG_CACHE_HOME=${home}/.cache")
+        set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT_MODIFICATION "MORVEK_DATA_DIR=unset:")
+        set_property(TEST ${test} APPEND PROPERTY FIXTURES_REQUIRED test_homes)
+        set_property(GLOBAL APPEND PROPERTY MORVEK_TEST_HOMES "${home}")
+    endforeach()
+endfunction()
+
+# morvek_add_test_homes()
+# The fixture that empties the homes of morvek_throwaway_home() and makes them again; called once,
+# after every test was added.
+function(morvek_add_test_homes)
+    get_property(homes GLOBAL PROPERTY MORVEK_TEST_HOMES)
+    if(NOT homes)
+        return()
+    endif()
+    add_test(NAME TestHomes.Empty COMMAND ${CMAKE_COMMAND}
+        -DROOT=${PROJECT_BINARY_DIR}/test-homes "-DHOMES=${homes}"
+        -P ${PROJECT_SOURCE_DIR}/cmake/empty_test_homes.cmake)
+    set_tests_properties(TestHomes.Empty PROPERTIES FIXTURES_SETUP test_homes)
+endfunction()
+
 # morvek_add_gtest(<target> SOURCES ... [LIBS ...])
 # One GoogleTest executable per library; every TEST becomes its own CTest entry. The tests run
 # inside a QCoreApplication so that asynchronous Qt code can be awaited.
@@ -141,6 +174,7 @@ function(morvek_add_quick_test target)
         add_test(NAME ${ARG_PREFIX}.${name} COMMAND ${target} -input "${test}")
         set_tests_properties(${ARG_PREFIX}.${name} PROPERTIES
             ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+        morvek_throwaway_home(${ARG_PREFIX}.${name})
     endforeach()
 endfunction()
 

@@ -1,6 +1,7 @@
 #include "qt_printers.h"
 #include "scoped_environment.h"
 #include "services/settings/settings_directory.h"
+#include "settings/settings_folder.h"
 #include "settings/windows_path.h"
 
 #include <QDir>
@@ -98,6 +99,36 @@ TEST(SettingsDirectory, FollowsTheEnvironmentAndTheXdgRules) {
         EXPECT_EQ(settingsDirectory(tessarySpec()), c.expected);
     }
     EXPECT_FALSE(QDir(home.path() + u"/.config"_s).exists());
+}
+
+TEST(StateFolder, FollowsTheXdgRulesAndIsNoneWithoutAHome) {
+    const struct {
+        const char* name;
+        std::optional<QString> dataDir;
+        std::optional<QString> home;
+        std::optional<QString> stateHome;
+        std::optional<std::string> expected;
+    } cases[] = {
+        {"defaults", std::nullopt, u"/home/a"_s, std::nullopt,
+         "/home/a/.local/state/Morvek/tessary"},
+        {"XDG_STATE_HOME", std::nullopt, u"/home/a"_s, u"/state"_s, "/state/Morvek/tessary"},
+        {"relative XDG_STATE_HOME is ignored", std::nullopt, u"/home/a"_s, u"state"_s,
+         "/home/a/.local/state/Morvek/tessary"},
+        {"XDG_STATE_HOME without a home", std::nullopt, std::nullopt, u"/state"_s,
+         "/state/Morvek/tessary"},
+        {"the data folder holds everything", u"/srv/data"_s, u"/home/a"_s, u"/state"_s,
+         "/srv/data/tessary"},
+        {"no home, no state folder", std::nullopt, std::nullopt, std::nullopt, std::nullopt},
+        {"an empty home is none", u""_s, u""_s, u""_s, std::nullopt},
+        {"a relative home is none", std::nullopt, u"home"_s, std::nullopt, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ScopedEnvironment dataDir("MORVEK_DATA_DIR", c.dataDir);
+        const ScopedEnvironment home("HOME", c.home);
+        const ScopedEnvironment stateHome("XDG_STATE_HOME", c.stateHome);
+        EXPECT_EQ(stateFolder("tessary"), c.expected);
+    }
 }
 #endif
 

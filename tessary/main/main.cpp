@@ -1,11 +1,13 @@
 // The application library's entry point: the engine loads data/app.so and calls it once.
 
 #include "app/app_providers/morvek_scope.h"
+#include "app_spec/tessary_app_id.h"
 #include "app_spec/tessary_app_spec.h"
 #include "di/tessary_scope.h"
 #include "engine/plugin_registry.h"
+#include "logic/history/history_place.h"
 #include "platform/process_cpu_time.h"
-#include "services/settings/settings_directory.h"
+#include "settings/settings_folder.h"
 #include "ui/app/morvek_bootstrap.h"
 #include "ui/home/tessary_home.h"
 
@@ -18,6 +20,7 @@
 
 #include <exception>
 #include <memory>
+#include <optional>
 
 Q_IMPORT_QML_PLUGIN(Morvek_CorePlugin)
 Q_IMPORT_QML_PLUGIN(TessaryPlugin)
@@ -85,9 +88,11 @@ extern "C" Q_DECL_EXPORT int morvek_app_main(const engine::EntryContext* context
         MorvekBootstrap::run(
             tessaryAppSpec(), *context, tessaryHome(), [context](MorvekScope& frame) {
                 // The application's providers live as long as the frame's.
-                // Loads are recorded beside the settings.
-                auto* scope = new TessaryScope(frame, std::make_shared<const TessaryService>(),
-                                               settingsDirectory(frame.appSpecProvider()));
+                const std::optional<HistoryPlace> history = thisMachinesHistoryPlace(tessaryAppId);
+                if (!history)
+                    qWarning("no history is kept: %s", missingStateFolderReason().data());
+                auto* scope =
+                    new TessaryScope(frame, std::make_shared<const TessaryService>(), history);
                 scope->setParent(&frame);
                 TessaryScope::setRoot(scope);
                 reportFirstReadyFrame(scope->tessaryProvider(), context->window);

@@ -4,12 +4,12 @@
 #include "l10n/app_strings.h"
 #include "locale/morvek_locale.h"
 #include "locale/system_locale.h"
-#include "logic/history/inventory_history.h"
+#include "logic/history/history_place.h"
 #include "logic/models/tessary_exception.h"
 #include "logic/parser/collector_output.h"
 #include "platform/bounded_read.h"
+#include "platform/chosen_file.h"
 #include "platform/environment.h"
-#include "platform/replace_file.h"
 #include "platform/this_computer.h"
 #include "platform/utf8_path.h"
 #include "report/dates_in_words.h"
@@ -82,12 +82,12 @@ int cannotWrite(const std::exception& error) {
 
 // Standard output for "-" or no --output; otherwise the file is replaced only by a complete
 // report, through a temporary file of this run's own beside it, so that a failure or a reader
-// never sees a part of it.
+// never sees a part of it (a device or a FIFO is written into, see writeChosenFile()).
 int deliver(const std::optional<std::string>& output, std::string_view report) {
     if (!output || *output == "-")
         return print(report);
     try {
-        replaceFileDurably(pathFromUtf8(*output), report);
+        writeChosenFile(pathFromUtf8(*output), report);
         return success;
     } catch (const std::exception& error) {
         return cannotWrite(error);
@@ -151,10 +151,21 @@ std::string dateOf(const AppStrings& strings, std::int64_t time) {
 
 // Loads of this machine go into the history, whoever makes them, so that the app and this
 // command both tell what changed since the last look by either. A saved file read with --input
-// may be of another machine, and is not this machine's history.
+// may be of another machine, and is not this machine's history. Where no history can be used,
+// the load is still compared, with nothing, and the reason told once.
 LoadComparison recordThisMachine(const std::string& collectorText, const Tessary& inventory) {
-    return recordLoadInFolder(settingsFolder(tessaryAppId), collectorText, inventory,
-                              std::time(nullptr), TESSARY_VERSION);
+    const std::int64_t now = std::time(nullptr);
+    const std::optional<HistoryPlace> place = thisMachinesHistoryPlace(tessaryAppId);
+    if (!place) {
+        complain("no history is kept: " + std::string(missingStateFolderReason()));
+        InventoryHistory none;
+        return recordLoad(none, collectorText, inventory, now, TESSARY_VERSION);
+    }
+    LoadComparison comparison =
+        recordLoadIn(*place, collectorText, inventory, now, TESSARY_VERSION);
+    if (!comparison.historyProblem.empty())
+        complain(comparison.historyProblem);
+    return comparison;
 }
 
 // The changes since the last look, or the date since which there are none.

@@ -43,7 +43,10 @@ Tessary withVisibleText(const Tessary& inventory) {
             row.value = visibleText(row.value);
             row.free = visible(row.free);
         }
-    return Tessary(std::move(sections));
+    std::vector<std::string> lateVolumes;
+    for (const std::string& name : inventory.lateVolumes())
+        lateVolumes.push_back(visibleText(name));
+    return Tessary(std::move(sections), std::move(lateVolumes));
 }
 
 std::string visibleJson(std::string_view text) {

@@ -132,4 +132,20 @@ TEST(InventoryChanges, ComparesBothWaysAndFromNothing) {
         EXPECT_EQ(change.kind, ChangeKind::added);
 }
 
+// A volume that did not tell its size in time is left out of a reading that says so: it was slow,
+// not gone, and coming back it is not new. A volume the reading does not name is still removed.
+TEST(InventoryChanges, AVolumeLeftOutForTimeIsNeitherRemovedNorAdded) {
+    const Json desktop = recordedDesktop();
+    Json slow = desktop;
+    slow["volumes"].erase(1);
+    slow["lateVolumes"] = {"D:"};
+    EXPECT_EQ(describedChanges(desktop, slow), std::vector<std::string>{});
+    EXPECT_EQ(describedChanges(slow, desktop), std::vector<std::string>{});
+
+    Json otherSlow = slow;
+    otherSlow["lateVolumes"] = {"E:"};
+    EXPECT_EQ(describedChanges(desktop, otherSlow),
+              std::vector<std::string>{"removed storage D:: 2.0 TB"});
+}
+
 } // namespace

@@ -2,6 +2,7 @@
 #include "async/await_future.h"
 #include "di/tessary_scope.h"
 #include "memory_settings.h"
+#include "platform/file_lock.h"
 #include "qt_printers.h"
 #include "shell_collector.h"
 #include "test_frame.h"
@@ -33,19 +34,24 @@ protected:
         scope.emplace(frame,
                       std::make_shared<TessaryService>(std::make_shared<ScriptCollector>(
                           shellCollector(_script, folder.path()))),
-                      historyFolder);
+                      HistoryPlace{historyFileIn(historyFolder.toStdString())});
     }
 
-    // Loads `document` and waits for the history's answer.
-    const RecordedLoad& look(const std::string& document) {
+    // Loads `document`; the cards are on show when it returns.
+    void loadOnly(const std::string& document) {
         QFile file(folder.filePath(u"machine.json"_s));
         EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(QByteArray::fromStdString(document));
         file.close();
-        LoadRecorder& recorder = scope->loadRecorderProvider();
-        QSignalSpy recorded(&recorder, &LoadRecorder::recorded);
         awaitFuture(scope->tessaryProvider().refresh(), 30s);
         EXPECT_EQ(scope->tessaryProvider().state().phase(), SpecsPhase::Ready);
+    }
+
+    // Loads `document` and waits for the history's answer.
+    const RecordedLoad& look(const std::string& document) {
+        LoadRecorder& recorder = scope->loadRecorderProvider();
+        QSignalSpy recorded(&recorder, &LoadRecorder::recorded);
+        loadOnly(document);
         EXPECT_TRUE(!recorded.isEmpty() || recorded.wait(10'000));
         static const RecordedLoad none{};
         return recorder.latest() ? *recorder.latest() : none;
@@ -95,6 +101,27 @@ TEST_F(LoadRecorderTest, AnUnwritableHistoryNeverFailsALoad) {
     EXPECT_TRUE(look(machine("Before")).comparison.firstLoad);
     EXPECT_TRUE(look(machine("After")).comparison.firstLoad);
     EXPECT_EQ(scope->tessaryProvider().state().inventory()->sections()[0].rows[0].value, "After");
+}
+
+// Another process's record holds the history: the cards show meanwhile, and this load's record
+// waits for it, then keeps its load.
+TEST_F(LoadRecorderTest, AnotherRecordUnderWayNeverHoldsUpTheCards) {
+    look(machine("Before"));
+    std::optional<FileLock> held =
+        FileLock::acquire(historyFolder.toStdString() + "/history.json.lock", 0ms);
+    ASSERT_TRUE(held);
+    LoadRecorder& recorder = scope->loadRecorderProvider();
+    QSignalSpy recorded(&recorder, &LoadRecorder::recorded);
+    loadOnly(machine("After"));
+    EXPECT_TRUE(recorder.recording());
+    EXPECT_TRUE(recorded.isEmpty());
+
+    held.reset();
+    ASSERT_TRUE(!recorded.isEmpty() || recorded.wait(10'000));
+    ASSERT_TRUE(recorder.latest() && recorder.latest()->comparison.earlier);
+    EXPECT_EQ(recorder.latest()->comparison.earlier->changes[0].before, "Before");
+    EXPECT_EQ(loadHistoryFile(historyFileIn(historyFolder.toStdString())).history.entries.size(),
+              2u);
 }
 
 // Save report… ends the text with the changes, as Copy all does.

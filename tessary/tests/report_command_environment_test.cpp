@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <cerrno>
 #include <chrono>
@@ -479,6 +480,67 @@ TEST(ReportCommandSurroundings, MessagesShowTheControlCharactersOfWhatWasTyped) 
         EXPECT_TRUE(outcome.err.starts_with(c.err)) << outcome.err;
         EXPECT_EQ(outcome.err.find('\x1b'), std::string::npos) << outcome.err;
     }
+}
+
+// The history is this machine's state, not a setting: it lives in the state folder, and one kept
+// beside the settings by an earlier version is moved there once, every state with it, and is
+// compared with at once.
+TEST(ReportCommandSurroundings, KeepsTheHistoryInTheStateFolderAndMovesAnEarlierOneThere) {
+    QTemporaryDir home;
+    const Surroundings inHome = Surroundings()
+                                    .with("HOME", home.path().toStdString())
+                                    .with("XDG_CONFIG_HOME", "")
+                                    .with("XDG_STATE_HOME", "")
+                                    .with("MORVEK_DATA_DIR", "");
+    // This machine as an earlier look saw it, with a disk that is gone since.
+    const Outcome read =
+        run({"--json"}, Surroundings().with("MORVEK_DATA_DIR", home.path().toStdString()));
+    ASSERT_EQ(read.exitCode, 0) << read.err;
+    nlohmann::json earlier = nlohmann::json::parse(read.out);
+    earlier["disks"].push_back({{"model", "Old HDD"}, {"size", 500107862016}});
+    const QString former = home.filePath(u".config/Morvek/tessary/history.json"_s);
+    QDir().mkpath(QFileInfo(former).path());
+    const nlohmann::json history{{"kind", "tessary.history"},
+                                 {"version", 1},
+                                 {"entries",
+                                  {{{"firstSeen", 1796288700},
+                                    {"lastSeen", 1796288700},
+                                    {"program", "0.1.0"},
+                                    {"collector", earlier.dump()}}}}};
+    writeAll(former, QByteArray::fromStdString(history.dump()));
+
+    const Outcome changes = run({"--changes", "--locale", "en"}, inHome);
+    EXPECT_EQ(changes.exitCode, 0) << changes.err;
+    EXPECT_EQ(changes.err, "");
+    EXPECT_TRUE(changes.out.starts_with("Changes since ")) << changes.out;
+    EXPECT_NE(changes.out.find("Old HDD: 500.1 GB (removed)"), std::string::npos) << changes.out;
+
+    EXPECT_FALSE(QFile::exists(former));
+    const nlohmann::json moved = nlohmann::json::parse(
+        readAll(home.filePath(u".local/state/Morvek/tessary/history.json"_s)).toStdString());
+    ASSERT_EQ(moved["entries"].size(), 2u);
+    // Both states are this machine's, by a key that does not give away its identity.
+    const std::string key = moved["entries"][0]["machine"].get<std::string>();
+    EXPECT_EQ(key.size(), 32u);
+    EXPECT_EQ(moved["entries"][1]["machine"], key);
+    EXPECT_FALSE(readAll(u"/etc/machine-id"_s).contains(QByteArray::fromStdString(key)));
+}
+
+// Without a home and a state folder there is nowhere to keep a history: none is kept, none is
+// written at the root of the file system, and one line says why.
+TEST(ReportCommandSurroundings, WithoutAHomeNoHistoryIsKeptAndTheReasonIsToldOnce) {
+    QTemporaryDir config;
+    const Outcome outcome = run({"--changes", "--locale", "en"},
+                                Surroundings()
+                                    .with("HOME", "")
+                                    .with("XDG_STATE_HOME", "")
+                                    .with("MORVEK_DATA_DIR", "")
+                                    .with("XDG_CONFIG_HOME", config.path().toStdString()));
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.err;
+    EXPECT_EQ(outcome.err, "tessary-report: no history is kept: neither HOME nor XDG_STATE_HOME "
+                           "names a folder\n");
+    EXPECT_TRUE(outcome.out.starts_with("No changes since ")) << outcome.out;
+    EXPECT_TRUE(QDir(config.path()).isEmpty());
 }
 
 } // namespace

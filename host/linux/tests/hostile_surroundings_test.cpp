@@ -162,7 +162,9 @@ TEST_F(SilentVolume, IsLeftOutAfterItsDeadlineAndTheRestOfTheVolumesShow) {
     const std::string json = collection.result();
     EXPECT_NE(json.find(R"("letter":"/")"), std::string::npos) << json;
     EXPECT_NE(json.find(R"("letter":"/after")"), std::string::npos) << json;
-    EXPECT_EQ(json.find("/silent"), std::string::npos) << json;
+    // Left out, and said to be left out for time: not taken for a volume that is gone.
+    EXPECT_EQ(json.find(R"("letter":"/silent")"), std::string::npos) << json;
+    EXPECT_NE(json.find(R"("lateVolumes":["/silent"])"), std::string::npos) << json;
     // About the volume's deadline of two seconds; far less than forever.
     EXPECT_GE(took, 1900);
     EXPECT_LT(took, 10000);

@@ -5,14 +5,18 @@
 namespace bounded_read {
 
 BoundedReadError failure(const std::string& what, const std::string& reason) {
-    return BoundedReadError("could not read " + what + ": " + reason);
+    return BoundedReadError("could not read " + what + ": " + reason, false);
+}
+
+BoundedReadError refusal(const std::string& what, const std::string& reason) {
+    return BoundedReadError("could not read " + what + ": " + reason, true);
 }
 
 BoundedReadError tooLarge(const std::string& what, std::size_t limit) {
     constexpr std::size_t mebibyte = 1024 * 1024;
     const std::string size = limit % mebibyte == 0 ? std::to_string(limit / mebibyte) + " MiB"
                                                    : std::to_string(limit) + " bytes";
-    return failure(what, "larger than " + size);
+    return refusal(what, "larger than " + size);
 }
 
 std::string readAtMost(const std::string& what, std::size_t limit,

@@ -8,7 +8,16 @@
 // A read that was refused or failed; its text names what could not be read and why.
 class BoundedReadError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    BoundedReadError(const std::string& message, bool refused)
+        : std::runtime_error(message)
+        , _refused(refused) {}
+
+    // Whether what stands there was refused for what it is (not a regular file, or too large),
+    // rather than the system failing to open or read it (no permission, an I/O error).
+    bool refused() const { return _refused; }
+
+private:
+    bool _refused;
 };
 
 // The whole content of the regular file at `path` (links followed), when it holds at most

@@ -8,8 +8,12 @@
 // Shared by the platform files of bounded_read.h.
 namespace bounded_read {
 
-// The error for `what` ("\"path\"" or "standard input") with the reason in words.
+// The error for `what` ("\"path\"" or "standard input") with the reason in words: the system
+// could not open or read it.
 BoundedReadError failure(const std::string& what, const std::string& reason);
+
+// The refusal of `what` for what it is ("not a regular file").
+BoundedReadError refusal(const std::string& what, const std::string& reason);
 
 // The refusal of a source that holds more than `limit` bytes.
 BoundedReadError tooLarge(const std::string& what, std::size_t limit);

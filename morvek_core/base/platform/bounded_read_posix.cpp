@@ -37,7 +37,7 @@ std::string readRegularFile(const std::filesystem::path& path, std::size_t limit
     if (::fstat(file.get(), &status) != 0)
         throw bounded_read::failure(what, reasonOf(errno));
     if (!S_ISREG(status.st_mode))
-        throw bounded_read::failure(what, "not a regular file");
+        throw bounded_read::refusal(what, "not a regular file");
     if (static_cast<std::uintmax_t>(status.st_size) > limit)
         throw bounded_read::tooLarge(what, limit);
     // The size can change while the file is read: the read itself stops past the limit too.

@@ -32,7 +32,7 @@ std::string readRegularFile(const std::filesystem::path& path, std::size_t limit
         throw bounded_read::failure(what, lastReason());
     // Pipes and character devices (CON, NUL, a named pipe) are refused before any read.
     if (::GetFileType(file.get()) != FILE_TYPE_DISK)
-        throw bounded_read::failure(what, "not a regular file");
+        throw bounded_read::refusal(what, "not a regular file");
     LARGE_INTEGER size{};
     if (!::GetFileSizeEx(file.get(), &size))
         throw bounded_read::failure(what, lastReason());

@@ -42,7 +42,10 @@ void writeFileDurably(const std::filesystem::path& path, std::string_view bytes)
     writeAndFlush(file, bytes, path);
 }
 
-void writeNewFileDurably(const std::filesystem::path& path, std::string_view bytes) {
+// A file's access on Windows is its folder's inheritable rules, which the new file takes as the
+// one it replaces did: there is nothing of `like` to carry over.
+void writeNewFileDurably(const std::filesystem::path& path, std::string_view bytes,
+                         const std::filesystem::path& /*like*/) {
     // CREATE_NEW fails on any existing name, a link included.
     FileHandle file(create(path, CREATE_NEW));
     try {

@@ -22,3 +22,15 @@ std::string temporaryFolder() {
 std::string platformSettingsFolder(std::string_view dataDir, std::string_view id) {
     return windowsSettingsDirectory(dataDir, environmentVariable("APPDATA"), temporaryFolder(), id);
 }
+
+// The local application data, not the roaming one: what was seen on this machine stays on it.
+std::optional<std::string> platformStateFolder(std::string_view id) {
+    const std::string localAppData = environmentText("LOCALAPPDATA");
+    if (localAppData.empty())
+        return std::nullopt;
+    return joinWindowsPath({localAppData, "Morvek", id});
+}
+
+std::string_view missingStateFolderReason() {
+    return "LOCALAPPDATA is not set";
+}

@@ -9,11 +9,11 @@ TessaryScope* rootScope = nullptr;
 } // namespace
 
 TessaryScope::TessaryScope(MorvekScope& frame, std::shared_ptr<const TessaryService> service,
-                           std::optional<QString> historyFolder, QObject* parent)
+                           std::optional<HistoryPlace> history, QObject* parent)
     : QObject(parent)
     , _frame(frame)
     , _service(std::move(service))
-    , _historyFolder(std::move(historyFolder)) {}
+    , _history(std::move(history)) {}
 
 TessaryScope::~TessaryScope() {
     if (rootScope == this)
@@ -22,7 +22,7 @@ TessaryScope::~TessaryScope() {
 
 LoadRecorder& TessaryScope::loadRecorderProvider() {
     if (!_loadRecorder)
-        _loadRecorder = std::make_unique<LoadRecorder>(tessaryProvider(), _historyFolder);
+        _loadRecorder = std::make_unique<LoadRecorder>(tessaryProvider(), _history);
     return *_loadRecorder;
 }
 

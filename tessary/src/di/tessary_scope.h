@@ -20,12 +20,11 @@ class TessaryScope : public QObject {
     Q_OBJECT
 
 public:
-    // Loads are recorded in the history in `historyFolder` (the settings folder); without one,
-    // nothing is recorded.
+    // Loads are recorded in the history at `history`; without one, nothing is recorded.
     explicit TessaryScope(
         MorvekScope& frame,
         std::shared_ptr<const TessaryService> service = std::make_shared<const TessaryService>(),
-        std::optional<QString> historyFolder = std::nullopt, QObject* parent = nullptr);
+        std::optional<HistoryPlace> history = std::nullopt, QObject* parent = nullptr);
     ~TessaryScope() override;
 
     const TessaryService& tessaryServiceProvider() const { return *_service; }
@@ -41,7 +40,7 @@ public:
 private:
     MorvekScope& _frame;
     std::shared_ptr<const TessaryService> _service;
-    std::optional<QString> _historyFolder;
+    std::optional<HistoryPlace> _history;
     std::unique_ptr<TessaryController> _controller;
     std::unique_ptr<LoadRecorder> _loadRecorder;
     std::unique_ptr<AppStringsProvider> _appStrings;

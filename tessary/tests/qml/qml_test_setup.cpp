@@ -79,9 +79,9 @@ public:
     // Records the loads from now on in a new, empty history.
     Q_INVOKABLE void start() {
         _folder.emplace();
-        _recorder.setFolder(_folder->path());
+        _recorder.setPlace(HistoryPlace{historyFileIn(_folder->path().toStdString())});
     }
-    Q_INVOKABLE void stop() { _recorder.setFolder(std::nullopt); }
+    Q_INVOKABLE void stop() { _recorder.setPlace(std::nullopt); }
 
 Q_SIGNALS:
     void recordsChanged();

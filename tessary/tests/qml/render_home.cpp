@@ -78,6 +78,7 @@ int main(int argc, char** argv) {
     MorvekScope::setRoot(&frame);
     // The earlier look goes into a history of this run's own.
     QTemporaryDir history;
+    const HistoryPlace place{historyFileIn(history.path().toStdString())};
     if (earlier) {
         QFile file(*earlier);
         if (!file.open(QIODevice::ReadOnly)) {
@@ -85,11 +86,9 @@ int main(int argc, char** argv) {
             return 1;
         }
         const std::string text = file.readAll().toStdString();
-        recordLoadInFolder(history.path().toStdString(), text, parseSpecsJson(text),
-                           std::time(nullptr) - 3 * 86400, "0.1.0");
+        recordLoadIn(place, text, parseSpecsJson(text), std::time(nullptr) - 3 * 86400, "0.1.0");
     }
-    TessaryScope scope(frame, service,
-                       earlier ? std::optional(history.path()) : std::optional<QString>());
+    TessaryScope scope(frame, service, earlier ? std::optional(place) : std::nullopt);
     TessaryScope::setRoot(&scope);
 
     QQuickView view;

@@ -35,8 +35,16 @@ InventoryChange changeOf(ChangeKind kind, SpecSectionKind section, const SpecRow
     return {kind, section, row.code, row.label, std::nullopt, std::nullopt};
 }
 
+// A volume the later reading left out for being slow may well still be there: neither removed
+// nor, should it come back, added; one the earlier reading left out is not added either.
+bool leftOutFor(const SpecRow& row, const std::vector<std::string>& lateVolumes) {
+    return row.free && row.label &&
+           std::find(lateVolumes.begin(), lateVolumes.end(), *row.label) != lateVolumes.end();
+}
+
 void compareSection(SpecSectionKind kind, const std::vector<SpecRow>& earlier,
-                    const std::vector<SpecRow>& later, InventoryChanges& changes) {
+                    const std::vector<SpecRow>& later, const Tessary& earlierInventory,
+                    const Tessary& laterInventory, InventoryChanges& changes) {
     std::vector<bool> earlierMatched(earlier.size(), false);
     std::vector<bool> laterMatched(later.size(), false);
     // First entries that stayed as they were, wherever they stand; then entries whose value
@@ -62,7 +70,8 @@ void compareSection(SpecSectionKind kind, const std::vector<SpecRow>& earlier,
              found.emplace_back(l, std::move(change));
          });
     for (std::size_t l = 0; l < later.size(); ++l) {
-        if (!laterMatched[l] && !isVolatile(later[l])) {
+        if (!laterMatched[l] && !isVolatile(later[l]) &&
+            !leftOutFor(later[l], earlierInventory.lateVolumes())) {
             InventoryChange change = changeOf(ChangeKind::added, kind, later[l]);
             change.after = later[l].value;
             found.emplace_back(l, std::move(change));
@@ -73,7 +82,8 @@ void compareSection(SpecSectionKind kind, const std::vector<SpecRow>& earlier,
     for (auto& [position, change] : found)
         changes.push_back(std::move(change));
     for (std::size_t e = 0; e < earlier.size(); ++e) {
-        if (!earlierMatched[e] && !isVolatile(earlier[e])) {
+        if (!earlierMatched[e] && !isVolatile(earlier[e]) &&
+            !leftOutFor(earlier[e], laterInventory.lateVolumes())) {
             InventoryChange change = changeOf(ChangeKind::removed, kind, earlier[e]);
             change.before = earlier[e].value;
             changes.push_back(std::move(change));
@@ -91,6 +101,6 @@ InventoryChanges compareInventories(const Tessary& earlier, const Tessary& later
                                       SpecSectionKind::storage};
     InventoryChanges changes;
     for (const SpecSectionKind kind : order)
-        compareSection(kind, rowsOf(earlier, kind), rowsOf(later, kind), changes);
+        compareSection(kind, rowsOf(earlier, kind), rowsOf(later, kind), earlier, later, changes);
     return changes;
 }

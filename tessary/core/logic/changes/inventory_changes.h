@@ -28,5 +28,7 @@ using InventoryChanges = std::vector<InventoryChange>;
 // changed and added rows in the later order, then its removed ones. Values that move by
 // themselves are not changes: a volume's free space, and the processor's clock (where the
 // machine reports no frequency limits it is the current clock). The order of a list is not a
-// change either: entries are matched by their label and value, whatever their position.
+// change either: entries are matched by their label and value, whatever their position. A volume
+// one of the two readings left out because it did not tell its size in time is not added or
+// removed: it was only slow.
 InventoryChanges compareInventories(const Tessary& earlier, const Tessary& later);

@@ -56,6 +56,12 @@ struct Volume {
     std::uint64_t free = 0; // what an ordinary user may still use, as df shows it
 };
 
+// The local volumes that told their sizes, and the mount points of those that did not in time.
+struct Volumes {
+    std::vector<Volume> sized;
+    std::vector<std::string> late;
+};
+
 struct LinuxInventory {
     OsFacts os;
     CpuFacts cpu;
@@ -63,7 +69,7 @@ struct LinuxInventory {
     GraphicsFacts graphics;
     BoardFacts board;
     std::vector<Disk> disks;
-    std::vector<Volume> volumes;
+    Volumes volumes;
 };
 
 OsFacts readOs(const SystemFiles& files);
@@ -72,7 +78,7 @@ MemoryFacts readMemory(const SystemFiles& files);
 GraphicsFacts readGraphics(const SystemFiles& files);
 BoardFacts readBoard(const SystemFiles& files);
 std::vector<Disk> readDisks(const SystemFiles& files);
-std::vector<Volume> readVolumes(const SystemFiles& files);
+Volumes readVolumes(const SystemFiles& files);
 
 LinuxInventory readLinuxInventory(const SystemFiles& files);
 

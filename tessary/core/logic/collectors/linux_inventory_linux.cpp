@@ -23,11 +23,11 @@ std::string collectorJson(const LinuxInventory& inventory) {
     for (const Disk& disk : inventory.disks)
         disks.push_back({{"model", disk.model}, {"size", disk.size}});
     Json volumes = Json::array();
-    for (const Volume& volume : inventory.volumes)
+    for (const Volume& volume : inventory.volumes.sized)
         volumes.push_back(
             {{"letter", volume.mountPoint}, {"size", volume.size}, {"free", volume.free}});
 
-    const Json json = {
+    Json json = {
         {"os",
          {{"caption", inventory.os.caption},
           {"build", inventory.os.build},
@@ -45,6 +45,10 @@ std::string collectorJson(const LinuxInventory& inventory) {
         {"disks", disks},
         {"volumes", volumes},
     };
+    // Said only when it happened: a volume left out because it did not tell its size in time,
+    // not because it is gone.
+    if (!inventory.volumes.late.empty())
+        json["lateVolumes"] = inventory.volumes.late;
     // One stray byte from firmware must not make the whole output unreadable.
     return json.dump(-1, ' ', false, Json::error_handler_t::replace);
 }

@@ -43,16 +43,20 @@ std::vector<Disk> readDisks(const SystemFiles& files) {
     return disks;
 }
 
-std::vector<Volume> readVolumes(const SystemFiles& files) {
+Volumes readVolumes(const SystemFiles& files) {
     const std::vector<LocalMount> mounts =
         localMounts(files.read("/proc/self/mountinfo", SystemFiles::tableLimit));
     std::vector<std::filesystem::path> mountPoints;
     for (const LocalMount& mount : mounts)
         mountPoints.push_back(files.resolve(mount.mountPoint));
-    const std::vector<std::optional<VolumeSizes>> sizes = askVolumeSizes(mountPoints);
-    std::vector<Volume> volumes;
-    for (std::size_t i = 0; i < mounts.size(); ++i)
-        if (sizes[i])
-            volumes.push_back({mounts[i].mountPoint, sizes[i]->size, sizes[i]->free});
+    const std::vector<VolumeAnswer> answers = askVolumeSizes(mountPoints);
+    Volumes volumes;
+    for (std::size_t i = 0; i < mounts.size(); ++i) {
+        if (answers[i].sizes)
+            volumes.sized.push_back(
+                {mounts[i].mountPoint, answers[i].sizes->size, answers[i].sizes->free});
+        else if (answers[i].late)
+            volumes.late.push_back(mounts[i].mountPoint);
+    }
     return volumes;
 }

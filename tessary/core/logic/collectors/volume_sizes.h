@@ -14,11 +14,17 @@ struct VolumeSizes {
 // How long one volume may take to tell its size before it is left out.
 inline constexpr std::chrono::milliseconds volumeDeadline{2000};
 
-// The sizes of the file systems mounted at `mountPoints`, in their order; nothing for one that
-// cannot be asked or has not answered within `deadline`. A file system's size can block for as
-// long as whatever serves it hangs (a dying disk, a stalled server), in a wait the kernel lets no
-// signal end; so the sizes are asked by a child process of their own, which a late volume leaves
-// behind instead of this process: this process, its threads included, can still exit at once.
-std::vector<std::optional<VolumeSizes>>
-askVolumeSizes(const std::vector<std::filesystem::path>& mountPoints,
-               std::chrono::milliseconds deadline = volumeDeadline);
+// What one volume answered: its sizes; or none, because it cannot be asked, or because it had
+// not answered within the deadline (`late`: it may well be there, only slow).
+struct VolumeAnswer {
+    std::optional<VolumeSizes> sizes;
+    bool late = false;
+};
+
+// The answers of the file systems mounted at `mountPoints`, in their order. A file system's size
+// can block for as long as whatever serves it hangs (a dying disk, a stalled server), in a wait the
+// kernel lets no signal end; so the sizes are asked by a child process of their own, which a late
+// volume leaves behind instead of this process: this process, its threads included, can still exit
+// at once.
+std::vector<VolumeAnswer> askVolumeSizes(const std::vector<std::filesystem::path>& mountPoints,
+                                         std::chrono::milliseconds deadline = volumeDeadline);

@@ -69,8 +69,8 @@ int startAsking(const std::vector<std::filesystem::path>& mountPoints, std::size
     return ends[0];
 }
 
-// The next answer, or nothing when none came within `deadline` or the child is gone.
-std::optional<Answer> nextAnswer(int from, std::chrono::milliseconds deadline) {
+// The next answer, or nothing when none came within `deadline` (`late` set) or the child is gone.
+std::optional<Answer> nextAnswer(int from, std::chrono::milliseconds deadline, bool& late) {
     pollfd ready{.fd = from, .events = POLLIN, .revents = 0};
     const auto end = std::chrono::steady_clock::now() + deadline;
     for (;;) {
@@ -79,6 +79,7 @@ std::optional<Answer> nextAnswer(int from, std::chrono::milliseconds deadline) {
         const int polled = ::poll(&ready, 1, static_cast<int>(std::max(left.count(), 0L)));
         if (polled < 0 && errno == EINTR)
             continue;
+        late = polled == 0;
         if (polled <= 0)
             return std::nullopt;
         Answer answer;
@@ -91,25 +92,27 @@ std::optional<Answer> nextAnswer(int from, std::chrono::milliseconds deadline) {
 
 } // namespace
 
-std::vector<std::optional<VolumeSizes>>
-askVolumeSizes(const std::vector<std::filesystem::path>& mountPoints,
-               std::chrono::milliseconds deadline) {
-    std::vector<std::optional<VolumeSizes>> sizes(mountPoints.size());
+std::vector<VolumeAnswer> askVolumeSizes(const std::vector<std::filesystem::path>& mountPoints,
+                                         std::chrono::milliseconds deadline) {
+    std::vector<VolumeAnswer> answers(mountPoints.size());
     std::size_t next = 0;
     while (next < mountPoints.size()) {
-        const int answers = startAsking(mountPoints, next);
-        if (answers < 0)
+        const int from = startAsking(mountPoints, next);
+        if (from < 0)
             break;
         // A volume that is late is left out; a new child asks the ones after it.
-        while (const std::optional<Answer> answer = nextAnswer(answers, deadline)) {
+        bool late = false;
+        while (const std::optional<Answer> answer = nextAnswer(from, deadline, late)) {
             if (answer->index < next || answer->index >= mountPoints.size())
                 break;
             if (answer->known)
-                sizes[answer->index] = VolumeSizes{answer->size, answer->free};
+                answers[answer->index].sizes = VolumeSizes{answer->size, answer->free};
             next = answer->index + 1;
         }
-        ::close(answers);
+        ::close(from);
+        if (next < mountPoints.size())
+            answers[next].late = late;
         ++next;
     }
-    return sizes;
+    return answers;
 }

@@ -11,24 +11,29 @@
 #include <string_view>
 #include <vector>
 
-// One state of the machine as loads found it: the collector's JSON text as read, the program
+// One state of a machine as loads found it: the collector's JSON text as read, the program
 // version that read it, and when loads first and last found the machine so (seconds since
 // 1970-01-01 UTC). Loads that differ only in values that move by themselves are one state.
+// `machine` is the machine's key (machineKey()), empty where the system told none; a home folder
+// shared by several machines holds the states of each, and each is compared only with its own.
 struct HistoryEntry {
     std::int64_t firstSeen = 0;
     std::int64_t lastSeen = 0;
     std::string program;
     std::string collectorText;
+    std::string machine;
 
     bool operator==(const HistoryEntry&) const = default;
 };
 
-// The machine's last distinct states, oldest first.
+// The machines' last distinct states, in the order they were last seen, oldest first.
 struct InventoryHistory {
+    // States kept of each machine.
     static constexpr std::size_t capacity = 20;
-    // A collector output is a few kilobytes; a larger one is not kept, so that the file stays
-    // within its read limit.
+    // A collector output is a few kilobytes; one whose text takes more in the file is not kept.
     static constexpr std::size_t entryLimit = 128 * 1024;
+    // What is read of the file. The document written never exceeds it: the states seen longest
+    // ago are left out of it until it fits.
     static constexpr std::size_t fileLimit = 4 * 1024 * 1024;
 
     std::vector<HistoryEntry> entries;
@@ -45,48 +50,55 @@ struct EarlierState {
 struct LoadComparison {
     std::optional<EarlierState> earlier;
     std::int64_t unchangedSince = 0; // when loads first found the machine as it is now
-    bool firstLoad = false;          // no state was known before this load
+    bool firstLoad = false;          // no state of this machine was known before this load
     bool historyChanged = false;     // the history must be written again
+    // Why the history was not used this time, in words; empty when it was (or could only not be
+    // written, which costs the next comparison and is not worth a word).
+    std::string historyProblem;
 };
 
-// Adds a load to the history: it extends the latest state when nothing but volatile values
-// changed, else it becomes the latest state and the oldest beyond the capacity is dropped.
-// Returns the comparison for the load. An unchanged machine seen again on the same local day
-// changes nothing: the history keeps days, not every look, and a load that finds nothing new
-// costs no write.
+// Adds a load of `machine` to the history: it extends the machine's latest state when nothing
+// but volatile values changed, else it becomes the machine's latest state and its oldest beyond
+// the capacity is dropped. States of other machines are kept and never compared with; states
+// without a machine, kept before machines were told apart, are taken as this machine's. Returns
+// the comparison for the load. An unchanged machine seen again on the same local day changes
+// nothing: the history keeps days, not every look, and a load that finds nothing new costs no
+// write.
 LoadComparison recordLoad(InventoryHistory& history, std::string_view collectorText,
-                          const Tessary& inventory, std::int64_t now, std::string_view program);
+                          const Tessary& inventory, std::int64_t now, std::string_view program,
+                          std::string_view machine = {});
 
-// The history's file in a settings folder (UTF-8).
+// The history's file in a folder (UTF-8).
 std::filesystem::path historyFileIn(std::string_view folder);
 
-// The history's document, and the history of one; throws std::runtime_error for a text that is
-// not a history of this program.
+// The history's document, holding the entries seen last that fit within fileLimit, and the
+// history of one; throws std::runtime_error for a text that is not a history of this program.
 std::string historyDocument(const InventoryHistory& history);
 InventoryHistory historyFromDocument(std::string_view text);
 
 // The outcome of loading the history file.
 enum class HistoryFileState {
-    usable,   // read, or missing: entries may be added and written
-    setAside, // corrupt or foreign: renamed to "<file>.corrupt" (replacing an older one); empty
-    newer,    // written by a newer program: left alone, and not to be written
+    usable,     // read, or missing: entries may be added and written
+    setAside,   // read but corrupt or foreign: renamed to "<file>.corrupt", or "<file>.<n>.corrupt"
+                // when that is taken (set-aside files never replace each other); empty
+    newer,      // written by a newer program: left alone, and not to be written
+    unreadable, // could not be read (no permission, an I/O error): left alone, and not written
 };
 
 struct LoadedHistory {
     InventoryHistory history;
     HistoryFileState state = HistoryFileState::usable;
+    std::string problem; // why an unreadable history could not be read
 };
 
+// Whether loadHistoryFile() may set a corrupt history aside.
+enum class SetAside { allowed, never };
+
 // Reads the history file, at most fileLimit bytes; a FIFO or a device is not waited for. Never
-// throws: whatever cannot be read starts an empty history.
-LoadedHistory loadHistoryFile(const std::filesystem::path& file);
+// throws: whatever cannot be used starts an empty history.
+LoadedHistory loadHistoryFile(const std::filesystem::path& file,
+                              SetAside setAside = SetAside::allowed);
 
 // Writes the history durably through a temporary file of this write's own and a rename, creating
 // the folder. Throws std::system_error or std::filesystem::filesystem_error.
 void saveHistoryFile(const std::filesystem::path& file, const InventoryHistory& history);
-
-// A load of this machine, recorded in the history file in `folder`: read, updated, written.
-// The comparison is given even when the file cannot be written.
-LoadComparison recordLoadInFolder(std::string_view folder, std::string_view collectorText,
-                                  const Tessary& inventory, std::int64_t now,
-                                  std::string_view program);

@@ -39,6 +39,8 @@ struct MachineFacts {
     std::string biosDate; // as the collector wrote it
     std::vector<Disk> disks;
     std::vector<Volume> volumes;
+    // Volumes left out of this reading because they did not tell their size in time.
+    std::vector<std::string> lateVolumes;
 
     // "maker product", or whichever of the two is known.
     std::string board() const {

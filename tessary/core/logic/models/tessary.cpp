@@ -37,5 +37,6 @@ std::string SpecRow::displayValue(std::string_view freeWord) const {
 Tessary::Tessary()
     : Tessary(std::vector<SpecSection>{}) {}
 
-Tessary::Tessary(std::vector<SpecSection> sections)
-    : _sections(std::make_shared<const std::vector<SpecSection>>(std::move(sections))) {}
+Tessary::Tessary(std::vector<SpecSection> sections, std::vector<std::string> lateVolumes)
+    : _sections(std::make_shared<const std::vector<SpecSection>>(std::move(sections)))
+    , _lateVolumes(std::make_shared<const std::vector<std::string>>(std::move(lateVolumes))) {}

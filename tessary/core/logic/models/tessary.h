@@ -43,10 +43,13 @@ struct SpecSection {
 class Tessary {
 public:
     Tessary();
-    explicit Tessary(std::vector<SpecSection> sections);
+    // `lateVolumes`: the volumes this load left out because they did not tell their size in time.
+    explicit Tessary(std::vector<SpecSection> sections, std::vector<std::string> lateVolumes = {});
 
     const std::vector<SpecSection>& sections() const { return *_sections; }
+    const std::vector<std::string>& lateVolumes() const { return *_lateVolumes; }
 
 private:
     std::shared_ptr<const std::vector<SpecSection>> _sections;
+    std::shared_ptr<const std::vector<std::string>> _lateVolumes;
 };

@@ -279,6 +279,13 @@ MachineFacts readMachineFacts(std::string_view text) {
             facts.volumes.push_back(
                 {std::move(name), readInteger(*volume, "size"), readInteger(*volume, "free")});
     }
+    if (const Json* late = member(root, "lateVolumes")) {
+        if (!late->is_array())
+            throw SpecsTypeError("\"lateVolumes\" is " + typeName(*late) + ", not a list");
+        for (const Json& name : *late)
+            if (name.is_string() && !trimmedText(name.get_ref<const std::string&>()).empty())
+                facts.lateVolumes.push_back(trimmedText(name.get_ref<const std::string&>()));
+    }
     return facts;
 }
 
@@ -327,7 +334,7 @@ Tessary inventoryOf(const MachineFacts& facts) {
         storage.addLabelled(volume.name, formatBytes(volume.bytes), formatBytes(volume.freeBytes));
     storage.finishInto(sections);
 
-    return Tessary(std::move(sections));
+    return Tessary(std::move(sections), facts.lateVolumes);
 }
 
 Tessary parseSpecsJson(std::string_view text) {

@@ -17,27 +17,28 @@ Q_LOGGING_CATEGORY(history, "tessary.history", QtWarningMsg)
 
 } // namespace
 
-LoadRecorder::LoadRecorder(TessaryController& controller, std::optional<QString> folder,
+LoadRecorder::LoadRecorder(TessaryController& controller, std::optional<HistoryPlace> place,
                            QObject* parent)
     : QObject(parent)
-    , _controller(controller) {
-    setFolder(std::move(folder));
+    , _controller(controller)
+    , _place(std::move(place)) {
     _pool.setMaxThreadCount(1);
     connect(&controller, &TessaryController::stateChanged, this, &LoadRecorder::_record);
     _record();
 }
 
 LoadRecorder::~LoadRecorder() {
+    _stop.request_stop();
     _pool.waitForDone();
 }
 
-void LoadRecorder::setFolder(std::optional<QString> folder) {
-    _folder = folder ? std::optional(folder->toStdString()) : std::nullopt;
+void LoadRecorder::setPlace(std::optional<HistoryPlace> place) {
+    _place = std::move(place);
 }
 
 void LoadRecorder::_record() {
     const SpecsState& state = _controller.state();
-    if (!_folder || !state.inventory() || &state.inventory()->sections() == _recordedSections)
+    if (!_place || !state.inventory() || &state.inventory()->sections() == _recordedSections)
         return;
     _recordedSections = &state.inventory()->sections();
     const unsigned number = ++_recordNumber;
@@ -63,11 +64,15 @@ void LoadRecorder::_record() {
         });
     // Started only once the answer is awaited: a record that finished first would answer at once,
     // inside the turn that published the load, before that turn's own signals.
-    _pool.start([promise, folder = *_folder, inventory = *state.inventory(),
-                 document = state.document(), now = std::int64_t(std::time(nullptr))] {
+    _pool.start([promise, place = *_place, inventory = *state.inventory(),
+                 document = state.document(), now = std::int64_t(std::time(nullptr)),
+                 stop = _stop.get_token()] {
         try {
-            promise->addResult(
-                recordLoadInFolder(folder, document, inventory, now, TESSARY_VERSION));
+            const LoadComparison comparison =
+                recordLoadIn(place, document, inventory, now, TESSARY_VERSION, stop);
+            if (!comparison.historyProblem.empty())
+                qCWarning(history, "%s", comparison.historyProblem.c_str());
+            promise->addResult(comparison);
         } catch (...) {
             promise->setException(std::current_exception());
         }

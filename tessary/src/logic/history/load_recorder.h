@@ -1,6 +1,6 @@
 #pragma once
 
-#include "logic/history/inventory_history.h"
+#include "logic/history/history_place.h"
 #include "logic/models/tessary.h"
 #include "report/report_content.h"
 
@@ -9,6 +9,7 @@
 #include <QThreadPool>
 
 #include <optional>
+#include <stop_token>
 
 class TessaryController;
 
@@ -19,18 +20,19 @@ struct RecordedLoad {
     LoadComparison comparison;
 };
 
-// Records every successful load of the controller in the history file of a settings folder, off
-// the UI thread, and keeps the answer for the latest load. The cards show before the answer:
-// reading and writing the file never delays them, and a history that cannot be read or written
-// never fails a load.
+// Records every successful load of the controller in the history, off the UI thread, and keeps
+// the answer for the latest load. The cards show before the answer: reading and writing the file,
+// or waiting for another process's record of it, never delays them, and a history that cannot be
+// read or written never fails a load.
 class LoadRecorder : public QObject {
     Q_OBJECT
 
 public:
-    // Without a folder nothing is recorded.
-    LoadRecorder(TessaryController& controller, std::optional<QString> folder,
+    // Without a place nothing is recorded.
+    LoadRecorder(TessaryController& controller, std::optional<HistoryPlace> place,
                  QObject* parent = nullptr);
     // Waits for a record under way: the file is never left to a thread that outlives the program.
+    // A record still waiting for the history's lock gives up at once.
     ~LoadRecorder() override;
 
     // The latest load's record once it is done; none before, and none when the latest load
@@ -39,8 +41,8 @@ public:
     // Whether the latest load's record is under way: recorded() is still to come for it.
     bool recording() const { return _recording; }
 
-    // For tests: the folder the loads from now on are recorded in; none records nothing.
-    void setFolder(std::optional<QString> folder);
+    // For tests: where the loads from now on are recorded; none records nothing.
+    void setPlace(std::optional<HistoryPlace> place);
 
     // The changes a report of `inventory` ends with, titled in the language of `strings`: those
     // of the latest record when it is of that inventory and found changes; none otherwise.
@@ -54,7 +56,7 @@ private:
     void _record();
 
     TessaryController& _controller;
-    std::optional<std::string> _folder;
+    std::optional<HistoryPlace> _place;
     std::optional<RecordedLoad> _latest;
     // The sections of the load recorded last, to tell a new load from the same one published
     // again.
@@ -62,7 +64,7 @@ private:
     // Counts records, so that one overtaken by a newer load is ignored.
     unsigned _recordNumber = 0;
     bool _recording = false;
-    // One record at a time, in the order of the loads: two at once would each write the history
-    // without the other's load.
+    // One record at a time, in the order of the loads: they would only wait for each other's lock.
     QThreadPool _pool;
+    std::stop_source _stop;
 };

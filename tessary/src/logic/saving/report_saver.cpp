@@ -3,7 +3,7 @@
 #include "di/tessary_controller.h"
 #include "l10n/app_strings_provider.h"
 #include "logic/history/load_recorder.h"
-#include "platform/replace_file.h"
+#include "platform/chosen_file.h"
 #include "platform/this_computer.h"
 #include "text/qt_text.h"
 
@@ -23,14 +23,15 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Written on a worker thread: a slow or network disk never holds up the window.
-QFuture<void> replaceFileOffThread(const QString& path, std::string bytes) {
+// Written on a worker thread: a slow or network disk never holds up the window. As the command
+// writes --output, so that a saved file is treated alike by both.
+QFuture<void> writeFileOffThread(const QString& path, std::string bytes) {
     auto promise = std::make_shared<QPromise<void>>();
     QFuture<void> future = promise->future();
     promise->start();
     QThreadPool::globalInstance()->start([promise, path, bytes = std::move(bytes)] {
         try {
-            replaceFileDurably(std::filesystem::path(path.toStdU16String()), bytes);
+            writeChosenFile(std::filesystem::path(path.toStdU16String()), bytes);
         } catch (...) {
             promise->setException(std::current_exception());
         }
@@ -141,7 +142,7 @@ void ReportSaver::fail(const QString& reason) {
 
 void ReportSaver::_write(const SaveFileChoice& choice) {
     const QString name = QFileInfo(choice.path).fileName();
-    replaceFileOffThread(choice.path, std::move(_pending->files[std::size_t(choice.type)]))
+    writeFileOffThread(choice.path, std::move(_pending->files[std::size_t(choice.type)]))
         .then(this, [this, name] { _end(_pending->savedText + u": "_s + name, true); })
         .onFailed(this, [this](const std::exception& error) {
             _end(_pending->failedText + u": "_s + reasonOf(error), false);
