@@ -29,9 +29,7 @@ engine::Project projectBeside(const QString& executableFolder, const QStringList
     const QDir data(QDir(executableFolder).filePath(QStringLiteral("data")));
     engine::Project project{
         .assetsPath = data.filePath(QStringLiteral("ui_assets")).toStdString(),
-        .icuDataPath = data.filePath(QStringLiteral("icudtl.dat")).toStdString(),
         .applicationLibraryPath = data.filePath(QStringLiteral("app.so")).toStdString(),
-        .entrypoint = {},
         .arguments = {},
     };
     for (const QString& argument : arguments.mid(1))
