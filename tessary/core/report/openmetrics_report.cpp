@@ -111,18 +111,25 @@ std::string openMetricsReport(const MachineFacts& facts) {
     appendFamily(text, "tessary_memory_installed_bytes", "Installed memory in bytes.",
                  known(facts.memoryBytes));
 
-    // A position keeps two disks of the same model apart.
+    // The device name joins node_exporter's node_disk_* series; the position keeps two disks of
+    // the same model apart where the input names no device.
     std::vector<Sample> disks;
-    for (std::size_t i = 0; i < facts.disks.size(); ++i)
+    for (std::size_t i = 0; i < facts.disks.size(); ++i) {
+        const MachineFacts::Disk& disk = facts.disks[i];
         disks.push_back(
-            {{{"disk", facts.disks[i].model}, {"index", std::to_string(i)}}, facts.disks[i].bytes});
+            {{{"disk", disk.model}, {"device", disk.device}, {"index", std::to_string(i)}},
+             disk.bytes});
+    }
     appendFamily(text, "tessary_disk_size_bytes", "The size of each whole disk in bytes.", disks);
 
     std::vector<Sample> volumeSizes;
     std::vector<Sample> volumeFree;
+    // Two file systems may be mounted on one point, one over the other: what is mounted keeps
+    // their series apart (as node_exporter's node_filesystem_* name it).
     for (const MachineFacts::Volume& volume : facts.volumes) {
-        volumeSizes.push_back({{{"volume", volume.name}}, volume.bytes});
-        volumeFree.push_back({{{"volume", volume.name}}, volume.freeBytes});
+        const Labels labels{{"volume", volume.name}, {"device", volume.device}};
+        volumeSizes.push_back({labels, volume.bytes});
+        volumeFree.push_back({labels, volume.freeBytes});
     }
     appendFamily(text, "tessary_volume_size_bytes", "The size of each volume in bytes.",
                  volumeSizes);

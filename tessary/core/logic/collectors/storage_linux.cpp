@@ -38,7 +38,7 @@ std::vector<Disk> readDisks(const SystemFiles& files) {
         if (sectors == 0 || !files.exists(disk + "/device") ||
             files.attribute(disk + "/hidden") == "1")
             continue;
-        disks.push_back({diskModel(files, disk, name), sectors * 512});
+        disks.push_back({diskModel(files, disk, name), name, sectors * 512});
     }
     return disks;
 }
@@ -53,6 +53,7 @@ std::vector<Volume> readVolumes(const SystemFiles& files) {
     std::vector<Volume> volumes;
     for (std::size_t i = 0; i < mounts.size(); ++i)
         if (sizes[i])
-            volumes.push_back({mounts[i].mountPoint, sizes[i]->size, sizes[i]->free});
+            volumes.push_back(
+                {mounts[i].mountPoint, mounts[i].device, sizes[i]->size, sizes[i]->free});
     return volumes;
 }

@@ -272,12 +272,13 @@ MachineFacts readMachineFacts(std::string_view text) {
 
     for (const Json* disk : readList(root, "disks", "\"disks\"")) {
         if (std::string model = _collapse(readText(*disk, "model")); !model.empty())
-            facts.disks.push_back({std::move(model), readInteger(*disk, "size")});
+            facts.disks.push_back(
+                {std::move(model), readText(*disk, "device"), readInteger(*disk, "size")});
     }
     for (const Json* volume : readList(root, "volumes", "\"volumes\"")) {
         if (std::string name = readText(*volume, "letter"); !name.empty())
-            facts.volumes.push_back(
-                {std::move(name), readInteger(*volume, "size"), readInteger(*volume, "free")});
+            facts.volumes.push_back({std::move(name), readText(*volume, "device"),
+                                     readInteger(*volume, "size"), readInteger(*volume, "free")});
     }
     return facts;
 }

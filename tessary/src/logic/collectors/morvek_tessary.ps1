@@ -16,7 +16,7 @@ $json = [ordered]@{
   gpu     = [ordered]@{ name = "$($gpu.Name)"; driver = "$($gpu.DriverVersion)" }
   board   = [ordered]@{ manufacturer = "$($bb.Manufacturer)"; product = "$($bb.Product)" }
   bios    = [ordered]@{ version = "$($bios.SMBIOSBIOSVersion)"; date = "$($bios.ReleaseDate)" }
-  disks   = @($disks | ForEach-Object { [ordered]@{ model = "$($_.Model)"; size = [long]$_.Size } })
+  disks   = @($disks | ForEach-Object { [ordered]@{ model = "$($_.Model)"; device = "PhysicalDrive$($_.Index)"; size = [long]$_.Size } })
   volumes = @($vols | ForEach-Object { [ordered]@{ letter = "$($_.DeviceID)"; size = [long]$_.Size; free = [long]$_.FreeSpace } })
 }
 $json | ConvertTo-Json -Depth 6 -Compress | Out-File -FilePath $Out -Encoding utf8
