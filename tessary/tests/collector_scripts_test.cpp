@@ -27,7 +27,7 @@ TEST(CollectorScripts, EmbedTheScriptFileByteForByte) {
 
 TEST(CollectorScripts, WindowsScriptIsTheFixedText) {
     const std::string_view script = windowsCollector().script;
-    EXPECT_EQ(script.size(), 1630u);
+    EXPECT_EQ(script.size(), 1667u);
     EXPECT_EQ(std::count(script.begin(), script.end(), '\n'), 22);
     EXPECT_EQ(script.find('\r'), std::string_view::npos);
     EXPECT_TRUE(std::all_of(script.begin(), script.end(),
@@ -37,7 +37,7 @@ TEST(CollectorScripts, WindowsScriptIsTheFixedText) {
     EXPECT_EQ(QCryptographicHash::hash(QByteArrayView(script.data(), qsizetype(script.size())),
                                        QCryptographicHash::Sha256)
                   .toHex(),
-              "866659d3696e2ac8c46b05d5c4b00ec2b2870f83cd05fc89d3f5839251adc091");
+              "2df05fa08b681ebd0b31c8785642b301c7210e8293ff962893820838f20dbf2d");
 }
 
 TEST(CollectorScripts, DescribeHowWindowsStartsItsCollector) {

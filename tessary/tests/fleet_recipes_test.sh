@@ -60,7 +60,7 @@ for line in open(sys.argv[2], encoding="utf-8"):
     name_labels, value = line.rsplit(" ", 1)
     series[name_labels] = float(value)
 def label(text):
-    return text.replace("\\", "\\\\").replace('"', '\\"').replace("\n", "\\n")
+    return text.replace("\\", "\\\\").replace('"', '\\"').replace("\n", "\ufffd")
 def check(key, expected):
     if series.get(key) != expected:
         sys.exit(f"{key}: served {series.get(key)}, expected {expected}")

@@ -1,7 +1,7 @@
 #include "report/openmetrics_report.h"
 
 #include "logic/format/value_format.h"
-#include "text/utf8.h"
+#include "logic/format/visible_text.h"
 
 #include <cstdint>
 #include <limits>
@@ -19,10 +19,6 @@ struct Sample {
     Labels labels;
     std::int64_t value;
 };
-
-bool isControl(char32_t c) {
-    return c < 0x20 || (c >= 0x7F && c <= 0x9F);
-}
 
 // One family: its help and type lines and a line per sample; nothing when there is no sample.
 void appendFamily(std::string& text, std::string_view name, std::string_view help,
@@ -66,21 +62,12 @@ std::optional<std::int64_t> hertz(std::int64_t megahertz) {
 } // namespace
 
 std::string _metricLabelValue(std::string_view text) {
+    // A line break is shown as the report shows it, so only the two escapes are left to make.
     std::string escaped;
-    escaped.reserve(text.size());
-    for (std::size_t at = 0; at < text.size();) {
-        const Utf8CodePoint c = codePointAt(text, at);
-        if (c.value == U'\\')
-            escaped += "\\\\";
-        else if (c.value == U'"')
-            escaped += "\\\"";
-        else if (c.value == U'\n')
-            escaped += "\\n";
-        else if (isControl(c.value))
-            escaped += "\uFFFD";
-        else
-            escaped += text.substr(at, c.size);
-        at += c.size;
+    for (const char c : visibleText(text)) {
+        if (c == '\\' || c == '"')
+            escaped += '\\';
+        escaped += c;
     }
     return escaped;
 }
