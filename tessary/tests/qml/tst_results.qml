@@ -205,6 +205,8 @@ Item {
             verify(Clipboard.text().includes("Driver version: " + shown), Clipboard.text());
             verify(!/[\u0000-\u0009\u000b-\u001f\u007f-\u009f\u2028\u2029\u202a-\u202e\u2066-\u2069]/
                 .test(Clipboard.text()));
+            // The confirmation gone, as the next test expects to find it.
+            tryVerify(() => named("snackbar").Accessible.ignored, 15000);
         }
 
         // Only the value under the pointer shows its tooltip; beside it on its row, none does.
