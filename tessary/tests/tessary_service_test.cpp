@@ -48,7 +48,8 @@ protected:
     }
 
     static QString firstValue(const std::shared_ptr<const Collector>& collector) {
-        const Tessary inventory = awaitFuture(TessaryService(collector).read(), 30s).result().inventory;
+        const Tessary inventory =
+            awaitFuture(TessaryService(collector).read(), 30s).result().inventory;
         return toQString(inventory.sections().at(0).rows.at(0).value);
     }
 
@@ -79,7 +80,8 @@ printf '{"os":{"caption":"%s"}}' "$1" > "$1")");
         loads.push_back(TessaryService(collector).read());
     QStringList outputs;
     for (const auto& load : loads)
-        outputs << toQString(awaitFuture(load, 30s).result().inventory.sections().at(0).rows.at(0).value);
+        outputs << toQString(
+            awaitFuture(load, 30s).result().inventory.sections().at(0).rows.at(0).value);
     outputs.removeDuplicates();
     EXPECT_EQ(outputs.size(), 6) << outputs.join(u' ').toStdString();
     for (const QString& output : outputs)

@@ -95,8 +95,7 @@ HostRun RunHost(const std::wstring& arguments, const char* fail = nullptr,
 
 // What the test engine records for a project from "data" with `arguments`.
 std::string RecordedProject(const std::vector<std::string>& arguments) {
-    std::string text = "data\\ui_assets\ndata\\app.so\n" +
-                       std::to_string(arguments.size()) + "\n";
+    std::string text = "data\\ui_assets\ndata\\app.so\n" + std::to_string(arguments.size()) + "\n";
     for (const std::string& argument : arguments)
         text += argument + "\n";
     return text;
