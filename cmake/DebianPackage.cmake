@@ -41,9 +41,12 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${MORVEK_MAKER_URL}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "\
 qml6-module-qtqml, qml6-module-qtqml-workerscript, qml6-module-qtquick, \
-qml6-module-qtquick-controls, qml6-module-qtquick-layouts, qml6-module-qtquick-templates, \
-qml6-module-qtquick-window${_release_depends}")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "pci.ids, fonts-noto-cjk, qt6-wayland")
+qml6-module-qtquick-controls, qml6-module-qtquick-dialogs, qml6-module-qtquick-layouts, \
+qml6-module-qtquick-templates, qml6-module-qtquick-window${_release_depends}")
+# Save report... asks the desktop portal for a file chooser; without a backend that has one, Qt's
+# own dialog (which takes no typed name in Qt 6.4) is all there is.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "pci.ids, fonts-noto-cjk, qt6-wayland, \
+xdg-desktop-portal-gtk | xdg-desktop-portal-kde | xdg-desktop-portal-gnome")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 

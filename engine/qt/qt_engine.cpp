@@ -124,8 +124,7 @@ Engine* createEngine(const Project& project) {
     engine->project = project;
     // A host may name the project's files relative to the program (the Win32 host does):
     // they are found beside it whatever the working folder is.
-    for (std::string* path : {&engine->project.assetsPath, &engine->project.icuDataPath,
-                              &engine->project.applicationLibraryPath})
+    for (std::string* path : {&engine->project.assetsPath, &engine->project.applicationLibraryPath})
         *path = besideProgram(*path);
     engine->plugins.setObjectName(QStringLiteral("plugins"));
     return engine;
@@ -140,9 +139,8 @@ ViewController* createViewController(int width, int height, Engine* engine) {
         std::make_unique<QLibrary>(QString::fromStdString(engine->project.applicationLibraryPath));
     if (!controller->application->load())
         return nullptr;
-    const std::string name =
-        engine->project.entrypoint.empty() ? defaultEntryPoint : engine->project.entrypoint;
-    const auto entry = reinterpret_cast<EntryPoint>(controller->application->resolve(name.c_str()));
+    const auto entry =
+        reinterpret_cast<EntryPoint>(controller->application->resolve(defaultEntryPoint));
     if (!entry)
         return nullptr;
     controller->view = std::make_unique<QQuickView>();

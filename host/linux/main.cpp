@@ -5,6 +5,7 @@
 #include "engine/embedding.h"
 #include "screen_retriever.h"
 #include "session_bus.h"
+#include "terminal_answers.h"
 #include "window_manager.h"
 #include "window_system.h"
 
@@ -20,6 +21,7 @@
 #include <QWindow>
 
 #include <cstdlib>
+#include <optional>
 #include <thread>
 
 namespace {
@@ -29,9 +31,7 @@ engine::Project projectBeside(const QString& executableFolder, const QStringList
     const QDir data(QDir(executableFolder).filePath(QStringLiteral("data")));
     engine::Project project{
         .assetsPath = data.filePath(QStringLiteral("ui_assets")).toStdString(),
-        .icuDataPath = data.filePath(QStringLiteral("icudtl.dat")).toStdString(),
         .applicationLibraryPath = data.filePath(QStringLiteral("app.so")).toStdString(),
-        .entrypoint = {},
         .arguments = {},
     };
     for (const QString& argument : arguments.mid(1))
@@ -79,8 +79,10 @@ void registerPlugins(engine::Engine* engine) {
 
 int main(int argc, char** argv) {
     ignoreRelativeBaseDirectories();
-    setAsideSilentSessionBus();
     chooseWindowSystem();
+    if (const std::optional<int> answered = answerOnTerminal(argc, argv))
+        return *answered;
+    setAsideSilentSessionBus();
     QGuiApplication app(argc, argv);
     // The system's font list is read while the window and the views are set up, which need it
     // only once the first view is laid out.

@@ -1,23 +1,20 @@
 #include "session_bus.h"
 
+#include "bus_address.h"
 #include "platform/environment.h"
 #include "platform/file_descriptor_posix.h"
 
 #include <QtGlobal>
 
-#include <algorithm>
 #include <cerrno>
-#include <cstddef>
+#include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <optional>
 #include <poll.h>
 #include <string>
 #include <sys/socket.h>
-#include <sys/un.h>
 #include <thread>
 #include <unistd.h>
-#include <utility>
 
 namespace {
 
@@ -27,108 +24,158 @@ using Clock = std::chrono::steady_clock;
 // merely busy answers in far less.
 constexpr std::chrono::milliseconds answerLimit{3000};
 
-// The socket a "unix:" bus address names: a path, or a name in the abstract namespace.
-struct UnixSocketName {
-    std::string name;
-    bool abstract = false;
-};
-
-int hexDigit(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
-// A value of the address format with its %XX escapes undone; nothing for a malformed one.
-std::optional<std::string> unescaped(std::string_view value) {
-    std::string text;
-    for (std::size_t i = 0; i < value.size(); ++i) {
-        if (value[i] != '%') {
-            text += value[i];
-            continue;
-        }
-        if (i + 2 >= value.size() || hexDigit(value[i + 1]) < 0 || hexDigit(value[i + 2]) < 0)
-            return std::nullopt;
-        text += static_cast<char>(hexDigit(value[i + 1]) * 16 + hexDigit(value[i + 2]));
-        i += 2;
-    }
-    return text;
-}
-
-// The socket of the first address in `addresses`, where that is a Unix socket a client connects to.
-std::optional<UnixSocketName> unixSocketOf(std::string_view addresses) {
-    std::string_view address = addresses.substr(0, addresses.find(';'));
-    constexpr std::string_view transport = "unix:";
-    if (!address.starts_with(transport))
-        return std::nullopt;
-    address.remove_prefix(transport.size());
-    while (!address.empty()) {
-        const std::string_view pair = address.substr(0, address.find(','));
-        address.remove_prefix(std::min(address.size(), pair.size() + 1));
-        for (const auto& [key, abstract] : {std::pair{std::string_view("path="), false},
-                                            std::pair{std::string_view("abstract="), true}}) {
-            if (!pair.starts_with(key))
-                continue;
-            const std::optional<std::string> name = unescaped(pair.substr(key.size()));
-            if (!name || name->empty() || name->size() >= sizeof(sockaddr_un::sun_path))
-                return std::nullopt;
-            return UnixSocketName{*name, abstract};
-        }
-    }
-    return std::nullopt;
-}
-
-// Whether something (an answer, an error or a hang-up) came on `socket` before `deadline`.
-bool somethingArrives(int socket, Clock::time_point deadline) {
+// Whether `socket` becomes ready for `events` (or fails, or hangs up) before `deadline`.
+bool readyBefore(int socket, short events, Clock::time_point deadline) {
     for (;;) {
         const auto left =
             std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
         if (left <= 0)
             return false;
-        pollfd watched{.fd = socket, .events = POLLIN, .revents = 0};
+        pollfd watched{.fd = socket, .events = events, .revents = 0};
         const int ready = ::poll(&watched, 1, static_cast<int>(left));
         if (ready > 0 || (ready < 0 && errno != EINTR))
             return true;
     }
 }
 
+enum class Connection { made, failed, timedOut };
+
+// Connects `socket` to `address` as a client would, waiting no later than `deadline`.
+Connection connectBefore(int socket, const SocketAddress& address, Clock::time_point deadline) {
+    const auto* target = reinterpret_cast<const sockaddr*>(&address.storage);
+    while (::connect(socket, target, address.length) != 0) {
+        // A full queue of connections waiting to be taken refuses more for now: tried again until
+        // the deadline, since a client of the bus would wait for the same.
+        if (errno == EAGAIN) {
+            if (Clock::now() >= deadline)
+                return Connection::timedOut;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            continue;
+        }
+        if (errno != EINPROGRESS)
+            return Connection::failed;
+        // A TCP handshake under way: a host that drops it keeps a client waiting too.
+        if (!readyBefore(socket, POLLOUT, deadline))
+            return Connection::timedOut;
+        int error = 0;
+        socklen_t length = sizeof error;
+        return ::getsockopt(socket, SOL_SOCKET, SO_ERROR, &error, &length) == 0 && error == 0
+                   ? Connection::made
+                   : Connection::failed;
+    }
+    return Connection::made;
+}
+
+void appendLittleEndian(std::string& bytes, std::uint32_t value) {
+    for (int shift = 0; shift < 32; shift += 8)
+        bytes += static_cast<char>((value >> shift) & 0xFF);
+}
+
+void padTo(std::string& bytes, std::size_t alignment) {
+    bytes.append((alignment - bytes.size() % alignment) % alignment, '\0');
+}
+
+// The first request every client makes once connected, Hello to the bus itself, in the message
+// format (little-endian, no body).
+std::string helloMessage() {
+    struct Field {
+        char code;
+        char type;
+        std::string_view value;
+    };
+    static constexpr Field fields[] = {{1, 'o', "/org/freedesktop/DBus"},
+                                       {6, 's', "org.freedesktop.DBus"},
+                                       {2, 's', "org.freedesktop.DBus"},
+                                       {3, 's', "Hello"}};
+    // The fields begin at byte 16, a multiple of 8 as each field's alignment asks.
+    std::string array;
+    for (const Field& field : fields) {
+        padTo(array, 8);
+        array += field.code;
+        array += '\1';
+        array += field.type;
+        array += '\0';
+        appendLittleEndian(array, static_cast<std::uint32_t>(field.value.size()));
+        array.append(field.value);
+        array += '\0';
+    }
+    std::string message{'l', '\1', '\0', '\1'};
+    appendLittleEndian(message, 0); // body length
+    appendLittleEndian(message, 1); // serial
+    appendLittleEndian(message, static_cast<std::uint32_t>(array.size()));
+    message += array;
+    padTo(message, 8);
+    return message;
+}
+
+bool sendAll(int socket, const std::string& bytes) {
+    return ::send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL) ==
+           static_cast<ssize_t>(bytes.size());
+}
+
+// The first line the bus sends, up to its "\r\n"; nothing when it sends none before `deadline`,
+// and an empty line when it hangs up first.
+std::optional<std::string> lineBefore(int socket, Clock::time_point deadline) {
+    std::string line;
+    while (line.find("\r\n") == std::string::npos) {
+        if (!readyBefore(socket, POLLIN, deadline))
+            return std::nullopt;
+        char bytes[256];
+        const ssize_t got = ::recv(socket, bytes, sizeof bytes, 0);
+        if (got == 0 || (got < 0 && errno != EAGAIN && errno != EINTR))
+            return std::string();
+        if (got > 0)
+            line.append(bytes, static_cast<std::size_t>(got));
+    }
+    return line;
+}
+
+// Whether the bus on the connected `socket` leaves a client waiting past `deadline`: at the login,
+// or at the Hello that follows it. A bus that refuses or hangs up lets a client fail at once.
+bool leavesAClientWaiting(int socket, Clock::time_point deadline) {
+    // The byte that carries the credentials, then the login by the user's own id, as clients do.
+    std::string login("\0AUTH EXTERNAL ", 15);
+    for (const char digit : std::to_string(::getuid())) {
+        static constexpr char hex[] = "0123456789abcdef";
+        login += hex[static_cast<unsigned char>(digit) >> 4];
+        login += hex[static_cast<unsigned char>(digit) & 0xF];
+    }
+    if (!sendAll(socket, login + "\r\n"))
+        return false;
+    const std::optional<std::string> answer = lineBefore(socket, deadline);
+    if (!answer)
+        return true;
+    if (!answer->starts_with("OK "))
+        return false;
+    if (!sendAll(socket, "BEGIN\r\n" + helloMessage()))
+        return false;
+    return !readyBefore(socket, POLLIN, deadline);
+}
+
 } // namespace
 
-bool messageBusStaysSilent(std::string_view address, std::chrono::milliseconds limit) {
-    const std::optional<UnixSocketName> socketName = unixSocketOf(address);
-    if (!socketName)
-        return false;
+bool messageBusStaysSilent(std::string_view addresses, std::chrono::milliseconds limit) {
     const Clock::time_point deadline = Clock::now() + limit;
-    sockaddr_un target{};
-    target.sun_family = AF_UNIX;
-    // An abstract name starts with a zero byte and has no terminating one.
-    const std::size_t offset = socketName->abstract ? 1 : 0;
-    std::memcpy(target.sun_path + offset, socketName->name.data(), socketName->name.size());
-    const auto length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + offset +
-                                               socketName->name.size() + (offset ? 0 : 1));
-
-    const FileDescriptor socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
-    if (socket.get() < 0)
-        return false;
-    // A full queue of connections waiting to be taken refuses more for now: tried again until the
-    // deadline, since a client of the bus would wait for the same.
-    while (::connect(socket.get(), reinterpret_cast<const sockaddr*>(&target), length) != 0) {
-        if (errno != EAGAIN)
+    // A client tries the addresses in turn and keeps the first connection it makes.
+    for (const BusAddress& address : busAddresses(addresses)) {
+        if (address.use == BusAddress::Use::other)
             return false;
-        if (Clock::now() >= deadline)
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        for (const SocketAddress& socketAddress : address.sockets) {
+            const FileDescriptor socket(::socket(socketAddress.storage.ss_family,
+                                                 SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
+            if (socket.get() < 0)
+                continue;
+            switch (connectBefore(socket.get(), socketAddress, deadline)) {
+            case Connection::timedOut:
+                return true;
+            case Connection::failed:
+                continue;
+            case Connection::made:
+                return leavesAClientWaiting(socket.get(), deadline);
+            }
+        }
     }
-    // The byte that carries the credentials, then a request for authentication that names no
-    // mechanism, which a bus answers at once with the mechanisms it offers.
-    static constexpr char request[] = "\0AUTH\r\n";
-    if (::send(socket.get(), request, sizeof request - 1, MSG_NOSIGNAL) < 0)
-        return false;
-    return !somethingArrives(socket.get(), deadline);
+    return false;
 }
 
 void setAsideSilentSessionBus() {

@@ -77,9 +77,7 @@ void UseParentConsole() {
 engine::Project EngineProject(const std::string& dataFolder, std::vector<std::string> arguments) {
     return engine::Project{
         .assetsPath = dataFolder + "\\ui_assets",
-        .icuDataPath = dataFolder + "\\icudtl.dat",
         .applicationLibraryPath = dataFolder + "\\app.so",
-        .entrypoint = {},
         .arguments = std::move(arguments),
     };
 }

@@ -2,27 +2,26 @@
 
 #include "app_spec/tessary_app_id.h"
 #include "l10n/app_strings.h"
-#include "locale/morvek_locale.h"
-#include "locale/system_locale.h"
+#include "l10n/command_strings.h"
+#include "l10n/terminal_language.h"
+#include "logic/format/visible_text.h"
 #include "logic/history/history_place.h"
+#include "logic/history/inventory_history.h"
 #include "logic/models/tessary_exception.h"
 #include "logic/parser/collector_output.h"
+#include "logic/parser/inventory_parser.h"
 #include "platform/bounded_read.h"
 #include "platform/chosen_file.h"
-#include "platform/environment.h"
 #include "platform/this_computer.h"
 #include "platform/utf8_path.h"
 #include "report/dates_in_words.h"
 #include "report/plain_text_report.h"
 #include "report/report_format.h"
 #include "report_options.h"
-#include "settings/setting_names.h"
-#include "settings/settings_file.h"
 #include "settings/settings_folder.h"
 #include "standard_streams.h"
 #include "text/utf8_decoding.h"
 #include "this_machine.h"
-#include "visible_text.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -63,34 +62,37 @@ void complain(std::string_view problem) {
 }
 
 // Writes `text` to standard output and flushes it. A write that fails, now or at the flush (a
-// full disk, a closed or broken pipe), is the command's failure: it is reported in one line and
-// the status is 1, never success.
-int print(std::string_view text) {
+// full disk, a closed or broken pipe), is the command's failure: it is reported in one line, in
+// the interface language with the system's reason, and the status is 1, never success.
+int print(std::string_view text, MorvekLocale language) {
     const int error = writeStream(stdout, text);
     if (error == 0)
         return success;
-    complain("cannot write the report: " + std::generic_category().message(error));
+    complain(std::string(commandStringsFor(language).printFailed) + ": " +
+             std::generic_category().message(error));
     return failed;
 }
 
-int cannotWrite(const std::exception& error) {
+// As the window says it when a save fails.
+int cannotWrite(const std::exception& error, MorvekLocale language) {
     const auto* system = dynamic_cast<const std::system_error*>(&error);
     const std::string reason = system ? system->code().message() : error.what();
-    complain("cannot write the report: " + reason);
+    complain(std::string(appStringsFor(language).saveFailed) + ": " + reason);
     return failed;
 }
 
 // Standard output for "-" or no --output; otherwise the file is replaced only by a complete
 // report, through a temporary file of this run's own beside it, so that a failure or a reader
 // never sees a part of it (a device or a FIFO is written into, see writeChosenFile()).
-int deliver(const std::optional<std::string>& output, std::string_view report) {
+int deliver(const std::optional<std::string>& output, std::string_view report,
+            MorvekLocale language) {
     if (!output || *output == "-")
-        return print(report);
+        return print(report, language);
     try {
         writeChosenFile(pathFromUtf8(*output), report);
         return success;
     } catch (const std::exception& error) {
-        return cannotWrite(error);
+        return cannotWrite(error, language);
     }
 }
 
@@ -98,19 +100,6 @@ int usage(std::string_view problem) {
     complain(problem);
     write(stderr, "Try --help for the options.\n");
     return usageError;
-}
-
-// The option, else MORVEK_LOCALE, else the language the app saved, else the system's, else
-// English. The settings are only read, and only when the option and MORVEK_LOCALE decide nothing:
-// a command run with a language never opens them, and the app's own first start still happens.
-MorvekLocale reportLanguage(const std::optional<std::string>& chosen) {
-    LocaleCandidates candidates{.argument = chosen,
-                                .environment = environmentVariable("MORVEK_LOCALE")};
-    if (!firstRecognisedLocale({candidates.argument, candidates.environment})) {
-        candidates.saved = peekSettingText(settingsFolder(tessaryAppId), SettingNames::locale);
-        candidates.system = systemLocaleName();
-    }
-    return resolveLocale(candidates);
 }
 
 // A saved collector output, "-" for standard input; a path must name a regular file.
@@ -197,36 +186,46 @@ int writeInventoryReport(const ReportOptions& options, MorvekLocale language) {
     // The collector output as read is shown even when it does not parse, for a look at what went
     // wrong; this machine's own output always parses, and is recorded.
     const bool recorded = !options.input;
-    const Tessary collected =
+    const Tessary inventory =
         recorded || reportFormatShowsInventory(format) ? parseFoundInventory(read) : Tessary();
-    const Tessary inventory = withVisibleText(collected);
     ReportContent content{.collectorText = text,
                           .inventory = inventory,
                           .language = language,
                           .header = std::nullopt,
                           .changes = std::nullopt};
-    // A saved report says what made it, when and where.
+    // A saved report says what made it, when and where: this machine now, or what a saved
+    // output read back tells of its own.
+    const std::string program = std::string("Tessary ") + TESSARY_VERSION;
     if (toFile)
-        content.header = ReportHeader{.program = std::string("Tessary ") + TESSARY_VERSION,
-                                      .savedAt = std::time(nullptr),
-                                      .computer = visibleText(computerName())};
+        content.header = options.input ? headerOfSavedOutput(read, program)
+                                       : ReportHeader{.program = program,
+                                                      .savedAt = std::time(nullptr),
+                                                      .computer = visibleText(computerName())};
     if (recorded) {
-        if (const LoadComparison comparison = recordThisMachine(read, collected);
+        if (const LoadComparison comparison = recordThisMachine(read, inventory);
             comparison.earlier)
             content.changes = ReportChanges{
                 Report::changesSinceTitle(content.strings(), comparison.earlier->lastSeen),
-                compareInventories(withVisibleText(comparison.earlier->inventory), inventory)};
+                comparison.earlier->changes};
     }
-    return deliver(options.output, writeReport(format, content));
+    return deliver(options.output, writeReport(format, content), language);
 }
 
-// The line a failure is told in: an output that holds nothing gets the sentence the window shows,
-// in the report's language, since a user can act on it; any other failure its technical text.
-std::string failureText(const std::exception& error, std::optional<MorvekLocale> language) {
-    const auto* failure = dynamic_cast<const TessaryException*>(&error);
-    if (failure && failure->reason() == CollectionFailure::nothingFound && language)
-        return std::string(appStringsFor(*language).failedNothingFound);
-    return error.what();
+// A failure as the window tells it: the sentence in the interface language, then the technical
+// text, each on its line. A saved output that cannot be read, or not as the collector's JSON, is
+// told as the window tells an output it cannot read.
+void complainOfFailure(const std::exception& error, MorvekLocale language) {
+    const AppStrings& strings = appStringsFor(language);
+    std::string_view sentence = strings.failedTitle;
+    if (const auto* failure = dynamic_cast<const TessaryException*>(&error);
+        failure && !failureSentence(strings, failure->reason()).empty())
+        sentence = failureSentence(strings, failure->reason());
+    else if (dynamic_cast<const BoundedReadError*>(&error) ||
+             dynamic_cast<const SpecsSyntaxError*>(&error) ||
+             dynamic_cast<const SpecsTypeError*>(&error))
+        sentence = strings.failedUnreadable;
+    complain(sentence);
+    complain(error.what());
 }
 
 } // namespace
@@ -235,28 +234,29 @@ int runReportCommand(const std::vector<std::string>& arguments) {
     const ReportOptions options = parseReportOptions(arguments);
     if (!options.error.empty())
         return usage(options.error);
+    const MorvekLocale language = terminalLanguage(options.locale);
     if (options.help)
-        return print(reportHelpText());
+        return print(reportHelpText(commandStringsFor(language)), language);
     if (options.version)
-        return print(std::string(programName) + ' ' + TESSARY_VERSION + '\n');
+        return print(std::string(programName) + ' ' + TESSARY_VERSION + '\n', language);
     if (const std::string problem = usageProblem(options); !problem.empty())
         return usage(problem);
 
-    std::optional<MorvekLocale> language;
     try {
-        language = reportLanguage(options.locale);
-        const AppStrings& strings = appStringsFor(*language);
+        const AppStrings& strings = appStringsFor(language);
         if (options.compare)
-            return deliver(options.output, visibleText(differences(strings, options), "\n") + '\n');
+            return deliver(options.output, visibleText(differences(strings, options), "\n") + '\n',
+                           language);
         if (options.changes) {
             const std::string read = collectThisMachine();
             const LoadComparison comparison = recordThisMachine(read, parseFoundInventory(read));
             return deliver(options.output,
-                           visibleText(changesSinceLastLook(strings, comparison), "\n") + '\n');
+                           visibleText(changesSinceLastLook(strings, comparison), "\n") + '\n',
+                           language);
         }
-        return writeInventoryReport(options, *language);
+        return writeInventoryReport(options, language);
     } catch (const std::exception& error) {
-        complain(failureText(error, language));
+        complainOfFailure(error, language);
         return failed;
     }
 }

@@ -1,9 +1,10 @@
 #include "report_options.h"
 
+#include "l10n/help_text.h"
 #include "locale/morvek_locale.h"
+#include "report/dates_in_words.h"
 #include "report/report_format.h"
 
-#include <algorithm>
 #include <string_view>
 
 namespace {
@@ -15,34 +16,20 @@ struct OptionSpec {
     std::string_view longName;
     Takes takes;
     std::string_view valueName;
-    std::string_view description;
+    std::string_view CommandStrings::*description;
 };
 
 const std::vector<OptionSpec>& optionSpecs() {
-    static const std::string localeDescription =
-        "The language of the report, one of: " + supportedLocaleCodes() + ".";
-    static const std::string formatDescription =
-        "The form of the report, one of: " + supportedFormatNames() + " (text unless given).";
     static const std::vector<OptionSpec> specs{
-        {"h", "help", Takes::nothing, "", "Displays help on commandline options."},
-        {"v", "version", Takes::nothing, "", "Displays version information."},
-        {"", "locale", Takes::value, "code", localeDescription},
-        {"", "input", Takes::value, "file",
-         "Reads a saved collector output (\"-\" for standard input) instead of running the "
-         "collector."},
-        {"", "format", Takes::value, "form", formatDescription},
-        {"", "json", Takes::nothing, "",
-         "The same as --format json: the collector output that "
-         "was read, not the report."},
-        {"", "changes", Takes::nothing, "",
-         "Prints what changed on this machine since the last look at it (by this command or the "
-         "app)."},
-        {"", "compare", Takes::nothing, "",
-         "Prints what differs between two saved collector outputs, given as arguments: "
-         "--compare A.json B.json."},
-        {"", "output", Takes::value, "file",
-         "Writes the report to this file (\"-\" for standard output), replacing it whole only "
-         "once the report is complete."},
+        {"h", "help", Takes::nothing, "", &CommandStrings::helpOption},
+        {"v", "version", Takes::nothing, "", &CommandStrings::versionOption},
+        {"", "locale", Takes::value, "code", &CommandStrings::localeOption},
+        {"", "input", Takes::value, "file", &CommandStrings::inputOption},
+        {"", "format", Takes::value, "form", &CommandStrings::formatOption},
+        {"", "json", Takes::nothing, "", &CommandStrings::jsonOption},
+        {"", "changes", Takes::nothing, "", &CommandStrings::changesOption},
+        {"", "compare", Takes::nothing, "", &CommandStrings::compareOption},
+        {"", "output", Takes::value, "file", &CommandStrings::outputOption},
     };
     return specs;
 }
@@ -162,45 +149,22 @@ ReportOptions parseReportOptions(const std::vector<std::string>& arguments) {
     return options;
 }
 
-std::string reportHelpText() {
-    // Descriptions are wrapped to stay within 79 columns, beside a column of the options' names.
-    constexpr std::size_t width = 79;
-    std::vector<std::string> names;
-    std::size_t namesWidth = 0;
+std::string reportHelpText(const CommandStrings& strings) {
+    std::vector<HelpEntry> entries;
     for (const OptionSpec& spec : optionSpecs()) {
-        std::string name;
+        std::string names;
         if (!spec.shortName.empty())
-            name.append("-").append(spec.shortName).append(", ");
-        name.append("--").append(spec.longName);
+            names.append("-").append(spec.shortName).append(", ");
+        names.append("--").append(spec.longName);
         if (spec.takes == Takes::value)
-            name.append(" <").append(spec.valueName).append(">");
-        namesWidth = std::max(namesWidth, name.size());
-        names.push_back(std::move(name));
+            names.append(" <").append(spec.valueName).append(">");
+        entries.push_back({std::move(names), filledPattern(strings.*spec.description,
+                                                           {{"codes", supportedLocaleCodes()},
+                                                            {"forms", supportedFormatNames()}})});
     }
-    const std::size_t indent = 2 + namesWidth + 2;
-    std::string text = "Usage: tessary-report [options]\n"
-                       "       tessary-report --compare [options] A.json B.json\n"
-                       "Prints a readable inventory of this machine: operating system, processor, "
-                       "memory, graphics, mainboard, firmware and storage.\n\nOptions:\n";
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        std::string line = "  " + names[i] + std::string(namesWidth - names[i].size() + 2, ' ');
-        std::size_t start = 0;
-        const std::string_view description = optionSpecs()[i].description;
-        while (start < description.size()) {
-            std::size_t end = description.find(' ', start);
-            if (end == std::string_view::npos)
-                end = description.size();
-            const std::string_view word = description.substr(start, end - start);
-            if (line.size() > indent && line.size() + 1 + word.size() > width) {
-                text += line + '\n';
-                line = std::string(indent, ' ');
-            } else if (line.size() > indent) {
-                line += ' ';
-            }
-            line += word;
-            start = end + 1;
-        }
-        text += line + '\n';
-    }
-    return text;
+    const std::string options = "[" + std::string(strings.optionsWord) + "]";
+    return helpText(
+        strings,
+        {"tessary-report " + options, "tessary-report --compare " + options + " A.json B.json"},
+        strings.summary, entries);
 }

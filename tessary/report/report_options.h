@@ -1,5 +1,7 @@
 #pragma once
 
+#include "l10n/command_strings.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,5 +32,6 @@ std::string supportedLocaleCodes();
 // The report forms, "text, json, …", as the help and the usage errors list them.
 std::string supportedFormatNames();
 
-// The --help text, with the supported language codes in the --locale line.
-std::string reportHelpText();
+// The --help text in the language of `strings`, with the supported language codes in the
+// --locale line.
+std::string reportHelpText(const CommandStrings& strings);

@@ -1,4 +1,5 @@
 #include "l10n/app_strings.h"
+#include "l10n/command_strings.h"
 #include "l10n/plural_forms.h"
 #include "qt_printers.h"
 
@@ -6,6 +7,8 @@
 
 #include <cstdint>
 #include <set>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -211,6 +214,36 @@ TEST(AppStrings, KeepsTheTypographyOfEachLanguage) {
 TEST(AppStrings, FallsBackToEnglishForAnUnknownLanguage) {
     EXPECT_EQ(&appStringsFor(static_cast<MorvekLocale>(99)), &AppStringsEn);
     EXPECT_EQ(&appStringsFor(MorvekLocale::ko), &AppStringsKo);
+}
+
+// The terminal's texts: complete in every language, each translated, the lists' places kept, the
+// command named where a line sends the user to it, and the help falling back to English.
+TEST(CommandStrings, EveryLanguageHasItsOwnCompleteCatalogue) {
+    const auto textsOf = [](const CommandStrings& s) {
+        return std::vector<std::string_view>{
+            s.usage,        s.optionsWord,   s.summary,       s.optionsTitle,
+            s.helpOption,   s.versionOption, s.localeOption,  s.inputOption,
+            s.formatOption, s.jsonOption,    s.changesOption, s.compareOption,
+            s.outputOption, s.printFailed,   s.windowSummary, s.windowNeedsDisplay};
+    };
+    const std::vector<std::string_view> english = textsOf(CommandStringsEn);
+    for (const MorvekLocale locale : allMorvekLocales) {
+        const CommandStrings& strings = commandStringsFor(locale);
+        const std::vector<std::string_view> texts = textsOf(strings);
+        SCOPED_TRACE(std::string(localeCode(locale)));
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            EXPECT_FALSE(texts[i].empty()) << i;
+            // The word for options (the second text) is French too.
+            if (locale != MorvekLocale::en && i != 1) {
+                EXPECT_NE(texts[i], english[i]) << i;
+            }
+        }
+        EXPECT_NE(strings.localeOption.find("{codes}"), std::string_view::npos);
+        EXPECT_NE(strings.formatOption.find("{forms}"), std::string_view::npos);
+        for (const std::string_view text : {strings.windowSummary, strings.windowNeedsDisplay})
+            EXPECT_NE(text.find("tessary-report"), std::string_view::npos) << text;
+    }
+    EXPECT_EQ(&commandStringsFor(static_cast<MorvekLocale>(99)), &CommandStringsEn);
 }
 
 } // namespace

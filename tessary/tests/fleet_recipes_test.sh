@@ -60,7 +60,7 @@ for line in open(sys.argv[2], encoding="utf-8"):
     name_labels, value = line.rsplit(" ", 1)
     series[name_labels] = float(value)
 def label(text):
-    return text.replace("\\", "\\\\").replace('"', '\\"').replace("\n", "\\n")
+    return text.replace("\\", "\\\\").replace('"', '\\"').replace("\n", "\ufffd")
 def check(key, expected):
     if series.get(key) != expected:
         sys.exit(f"{key}: served {series.get(key)}, expected {expected}")
@@ -70,10 +70,13 @@ check("tessary_cpu_threads", facts["cpu"]["threads"])
 check("tessary_cpu_clock_hertz", facts["cpu"]["clock"] * 1e6)
 check("tessary_memory_installed_bytes", facts["ram"]["total"])
 for i, disk in enumerate(facts["disks"]):
-    check(f'tessary_disk_size_bytes{{disk="{label(disk["model"])}",index="{i}"}}', disk["size"])
+    # The exporter serves the labels sorted by name.
+    check(f'tessary_disk_size_bytes{{device="{label(disk.get("device", ""))}",'
+          f'disk="{label(disk["model"])}",index="{i}"}}', disk["size"])
 for volume in facts["volumes"]:
-    check(f'tessary_volume_size_bytes{{volume="{label(volume["letter"])}"}}', volume["size"])
-    check(f'tessary_volume_free_bytes{{volume="{label(volume["letter"])}"}}', volume["free"])
+    labels = f'device="{label(volume.get("device", ""))}",volume="{label(volume["letter"])}"'
+    check(f'tessary_volume_size_bytes{{{labels}}}', volume["size"])
+    check(f'tessary_volume_free_bytes{{{labels}}}', volume["free"])
 info = [key for key in series if key.startswith("tessary_info{")]
 if len(info) != 1 or f'os="{label(facts["os"]["caption"])}"' not in info[0]:
     sys.exit(f"tessary_info: {info}")

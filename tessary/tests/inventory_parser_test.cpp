@@ -125,6 +125,15 @@ TEST(ParseSpecsJson, ReadsTextsFromAnyScalarAndTrimsThem) {
                      "graphics gpu_driver=1  2", "bios bios_version=F  1"}));
 }
 
+// What the cards, the clipboard, the reports and the metrics show alike: a control character is
+// U+FFFD, except the white space inside a name, which is spacing.
+TEST(ParseSpecsJson, ShowsControlCharactersAsReplacementCharacters) {
+    EXPECT_EQ(parsed(R"({"os":{"caption":"A\u001b[2J\u0007B\u202eC\u2066D\u2028E\tF"},
+                         "cpu":{"name":"Core\t\ni7\u0085"}})"),
+              (Lines{"system os_name=A\uFFFD[2J\uFFFDB\uFFFDC\uFFFDD\uFFFDE\uFFFDF",
+                     "cpu cpu_name=Core i7"}));
+}
+
 TEST(ParseSpecsJson, JoinsTheBoardFromItsNonEmptyParts) {
     EXPECT_EQ(parsed(R"({"board":{"manufacturer":" Acme ","product":""}})"),
               (Lines{"board board=Acme"}));

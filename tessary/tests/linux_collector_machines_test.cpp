@@ -51,7 +51,7 @@ const RecordedMachine recordedMachines[] = {
       "arch":"x86_64"},"cpu":{"name":"AMD EPYC","cores":2,"threads":2,"clock":2096},
       "ram":{"total":25769803776,"modules":[]},"gpu":{"name":"","driver":""},
       "board":{"manufacturer":"","product":""},"bios":{"version":"","date":""},
-      "disks":[{"model":"vda","size":274877906944}],"volumes":[]})json"},
+      "disks":[{"model":"vda","device":"vda","size":274877906944}],"volumes":[]})json"},
     // A desktop with an i5-13600KF (six cores of two threads up to 5100 MHz, eight of one up to
     // 3900), an ASUS board and a GeForce RTX 3070: rebuilt in the kernel's own form from the
     // topology that hwloc 2.12.2 exported on it, tests/fixtures/topo_13600k.cpp in
@@ -64,7 +64,7 @@ const RecordedMachine recordedMachines[] = {
       "gpu":{"name":"NVIDIA Corporation GA104 [GeForce RTX 3070]","driver":""},
       "board":{"manufacturer":"ASUSTeK COMPUTER INC.","product":"ROG STRIX B760-I GAMING WIFI"},
       "bios":{"version":"1825","date":"2025-10-09"},
-      "disks":[{"model":"CT2000P3PSSD8","size":2000398934016}],"volumes":[]})json"},
+      "disks":[{"model":"CT2000P3PSSD8","device":"nvme0n1","size":2000398934016}],"volumes":[]})json"},
     // ThinkPad X200: the firmware strings of libvirt's tests/sysinfodata/x86sysinfo.data (its
     // dump has no base-board record, so there is no board to show).
     {"x86-thinkpad-x200", R"json({"os":{"caption":"","build":"","arch":""},
@@ -336,7 +336,7 @@ TEST(LinuxCollectorOnThisMachine, CountsOnlineMemoryAsLsmemDoes) {
     EXPECT_EQ(thisMachine().at("ram").at("total"), std::stoull(online.substr(at + 20)));
 }
 
-TEST(LinuxCollectorOnThisMachine, ListsTheDisksLsblkShows) {
+TEST(LinuxCollectorOnThisMachine, ListsTheDisksLsblkShowsByTheirNames) {
     std::set<std::pair<std::string, std::uint64_t>> expected;
     std::istringstream lines(run(QStringLiteral("lsblk"),
                                  {QStringLiteral("-b"), QStringLiteral("-d"), QStringLiteral("-n"),
@@ -344,13 +344,10 @@ TEST(LinuxCollectorOnThisMachine, ListsTheDisksLsblkShows) {
     for (std::string name, size, type; lines >> name >> size >> type;)
         if (type == "disk" && !name.starts_with("zram") && size != "0")
             expected.emplace(name, std::stoull(size));
-    std::set<std::uint64_t> sizes;
-    for (const auto& [name, size] : expected)
-        sizes.insert(size);
-    std::set<std::uint64_t> reported;
+    std::set<std::pair<std::string, std::uint64_t>> reported;
     for (const Json& disk : thisMachine().at("disks"))
-        reported.insert(disk.at("size").get<std::uint64_t>());
-    EXPECT_EQ(reported, sizes);
+        reported.emplace(disk.at("device"), disk.at("size").get<std::uint64_t>());
+    EXPECT_EQ(reported, expected);
 }
 
 TEST(LinuxCollectorOnThisMachine, SizesVolumesAsDfDoes) {

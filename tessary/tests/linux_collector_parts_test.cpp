@@ -184,7 +184,7 @@ TEST(LinuxCollectorParts, WritesStringsThatReadBackAndNeverBreakTheJson) {
     for (const auto& [written, read] : cases) {
         LinuxInventory inventory;
         inventory.board.product = written;
-        inventory.volumes.sized.push_back({written, 1, 0});
+        inventory.volumes.sized.push_back({written, "/dev/sda1", 1, 0});
         const std::string text = collectorJson(inventory);
         EXPECT_EQ(text.find_first_of("\n\r"), std::string::npos) << text;
         const Json json = Json::parse(text);

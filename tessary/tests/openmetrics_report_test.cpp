@@ -38,24 +38,26 @@ std::vector<std::string> samples(const std::string& json) {
 TEST(OpenMetricsReport, GivesExactNumbersInBaseUnitsAndTheFactsAsLabels) {
     const std::string text =
         Report::openMetricsReport(readMachineFacts(fixture("windows_desktop.json")));
-    EXPECT_EQ(samples(fixture("windows_desktop.json")),
-              (std::vector<std::string>{
-                  "tessary_info{os=\"Microsoft Windows 11 Pro\",build=\"22631\",arch=\"64-bit\","
-                  "cpu=\"AMD Ryzen 7 5800X 8-Core Processor\",gpu=\"NVIDIA GeForce RTX 3070\","
-                  "gpu_driver=\"31.0.15.5222\",board=\"ASUSTeK COMPUTER INC. ROG STRIX B550-F "
-                  "GAMING\",bios_version=\"2803\",bios_date=\"2022-04-13\"} 1",
-                  "tessary_cpu_cores 8",
-                  "tessary_cpu_threads 16",
-                  "tessary_cpu_clock_hertz 3801000000",
-                  "tessary_memory_installed_bytes 34282405888",
-                  "tessary_disk_size_bytes{disk=\"Samsung SSD 980 PRO 1TB\",index=\"0\"} "
-                  "1000202273280",
-                  "tessary_disk_size_bytes{disk=\"ST2000DM008-2FR102\",index=\"1\"} 2000396321280",
-                  "tessary_volume_size_bytes{volume=\"C:\"} 999564120064",
-                  "tessary_volume_size_bytes{volume=\"D:\"} 2000381014016",
-                  "tessary_volume_free_bytes{volume=\"C:\"} 411948040192",
-                  "tessary_volume_free_bytes{volume=\"D:\"} 1205418745856",
-              }));
+    EXPECT_EQ(
+        samples(fixture("windows_desktop.json")),
+        (std::vector<std::string>{
+            "tessary_info{os=\"Microsoft Windows 11 Pro\",build=\"22631\",arch=\"64-bit\","
+            "cpu=\"AMD Ryzen 7 5800X 8-Core Processor\",gpu=\"NVIDIA GeForce RTX 3070\","
+            "gpu_driver=\"31.0.15.5222\",board=\"ASUSTeK COMPUTER INC. ROG STRIX B550-F "
+            "GAMING\",bios_version=\"2803\",bios_date=\"2022-04-13\"} 1",
+            "tessary_cpu_cores 8",
+            "tessary_cpu_threads 16",
+            "tessary_cpu_clock_hertz 3801000000",
+            "tessary_memory_installed_bytes 34282405888",
+            "tessary_disk_size_bytes{disk=\"Samsung SSD 980 PRO 1TB\",device=\"PhysicalDrive0\","
+            "index=\"0\"} 1000202273280",
+            "tessary_disk_size_bytes{disk=\"ST2000DM008-2FR102\",device=\"PhysicalDrive1\","
+            "index=\"1\"} 2000396321280",
+            "tessary_volume_size_bytes{volume=\"C:\",device=\"\"} 999564120064",
+            "tessary_volume_size_bytes{volume=\"D:\",device=\"\"} 2000381014016",
+            "tessary_volume_free_bytes{volume=\"C:\",device=\"\"} 411948040192",
+            "tessary_volume_free_bytes{volume=\"D:\",device=\"\"} 1205418745856",
+        }));
     // Every family is typed and described once, before its samples; the exposition ends in EOF.
     const auto all = lines(text);
     for (const char* family :
@@ -70,7 +72,7 @@ TEST(OpenMetricsReport, GivesExactNumbersInBaseUnitsAndTheFactsAsLabels) {
     EXPECT_EQ(all.back(), "# EOF");
 }
 
-TEST(OpenMetricsReport, UnknownFactsGiveNoSamplesAndSameModelDisksStayApart) {
+TEST(OpenMetricsReport, UnknownFactsGiveNoSamplesAndNoTwoSeriesRepeatTheirLabels) {
     EXPECT_EQ(samples("{}"), (std::vector<std::string>{
                                  "tessary_info{os=\"\",build=\"\",arch=\"\",cpu=\"\",gpu=\"\","
                                  "gpu_driver=\"\",board=\"\",bios_version=\"\",bios_date="
@@ -78,15 +80,21 @@ TEST(OpenMetricsReport, UnknownFactsGiveNoSamplesAndSameModelDisksStayApart) {
     // A clock beyond what hertz can hold in 64 bits is not reported rather than wrapped.
     EXPECT_EQ(samples(R"({"cpu":{"clock":9223372036854775807}})").size(), 1u);
 
-    const auto twins = samples(R"({"disks":[{"model":"SSD","size":5},{"model":"SSD","size":7}],
-                                   "volumes":[{"letter":"/","size":9,"free":0}]})");
+    // Two disks of one model, one of them named by no device (a file saved before disks had one);
+    // two file systems mounted on one point, the second over the first.
+    const auto twins = samples(R"({"disks":[{"model":"SSD","device":"sda","size":5},
+                                            {"model":"SSD","size":7}],
+                                   "volumes":[{"letter":"/tmp","device":"/dev/sdb1","size":9,"free":0},
+                                              {"letter":"/tmp","device":"/dev/sdc1","size":8,"free":2}]})");
     EXPECT_EQ(std::vector<std::string>(twins.begin() + 1, twins.end()),
               (std::vector<std::string>{
-                  "tessary_disk_size_bytes{disk=\"SSD\",index=\"0\"} 5",
-                  "tessary_disk_size_bytes{disk=\"SSD\",index=\"1\"} 7",
-                  "tessary_volume_size_bytes{volume=\"/\"} 9",
+                  "tessary_disk_size_bytes{disk=\"SSD\",device=\"sda\",index=\"0\"} 5",
+                  "tessary_disk_size_bytes{disk=\"SSD\",device=\"\",index=\"1\"} 7",
+                  "tessary_volume_size_bytes{volume=\"/tmp\",device=\"/dev/sdb1\"} 9",
+                  "tessary_volume_size_bytes{volume=\"/tmp\",device=\"/dev/sdc1\"} 8",
                   // A full volume is a fact worth alerting on, not an unknown.
-                  "tessary_volume_free_bytes{volume=\"/\"} 0",
+                  "tessary_volume_free_bytes{volume=\"/tmp\",device=\"/dev/sdb1\"} 0",
+                  "tessary_volume_free_bytes{volume=\"/tmp\",device=\"/dev/sdc1\"} 2",
               }));
 }
 
@@ -97,9 +105,10 @@ TEST(OpenMetricsReport, LabelValuesAreEscapedAndCannotForgeLines) {
     } cases[] = {
         {R"(C:\Windows)", R"(C:\\Windows)"},
         {R"(15" "Pro")", R"(15\" \"Pro\")"},
-        {"one\nmetric_forged 1", R"(one\nmetric_forged 1)"},
+        {"one\nmetric_forged 1", "one\uFFFDmetric_forged 1"},
         {"\x1b[2Jcleared\r", "\uFFFD[2Jcleared\uFFFD"},
         {"\u0085next\x7f", "\uFFFDnext\uFFFD"},
+        {"\u202Eevil\u2066x\u2069\u2028y\u2029", "\uFFFDevil\uFFFDx\uFFFD\uFFFDy\uFFFD"},
         {"Ryzen™ 処理装置", "Ryzen™ 処理装置"},
     };
     for (const auto& c : cases)

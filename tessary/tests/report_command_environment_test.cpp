@@ -2,6 +2,9 @@
 // that is not a file or far too large, settings that are not a file, control characters meant for
 // a terminal. Each case runs the real command with real files, FIFOs and devices.
 
+#include "l10n/app_strings.h"
+#include "l10n/command_strings.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -234,8 +237,15 @@ void writeAll(const QString& path, const QByteArray& bytes) {
     ASSERT_EQ(file.write(bytes), bytes.size());
 }
 
+// Standard output that takes no report: the sentence in the interface language, with the reason.
 std::string writeFailure(const char* reason) {
-    return std::string("tessary-report: cannot write the report: ") + reason + "\n";
+    return "tessary-report: " + std::string(CommandStringsEn.printFailed) + ": " + reason + "\n";
+}
+
+// A saved output that cannot be read: the window's sentence, then the technical text.
+std::string readFailure(const std::string& detail) {
+    return "tessary-report: " + std::string(AppStringsEn.failedUnreadable) +
+           "\ntessary-report: could not read " + detail;
 }
 
 TEST(ReportCommandSurroundings, AReportThatCannotBeWrittenFailsWithOneLineAndStatusOne) {
@@ -301,28 +311,27 @@ TEST(ReportCommandSurroundings, RefusesInputThatIsNotARegularFileOfAFewMegabytes
         {"FIFO without a writer",
          {"--input", fifo.toStdString()},
          "/dev/null",
-         "tessary-report: could not read \"" + fifo.toStdString() + "\": not a regular file\n"},
+         readFailure("\"" + fifo.toStdString() + "\": not a regular file\n")},
         {"link to /dev/zero",
          {"--input", zeroLink.toStdString()},
          "/dev/null",
-         "tessary-report: could not read \"" + zeroLink.toStdString() + "\": not a regular file\n"},
+         readFailure("\"" + zeroLink.toStdString() + "\": not a regular file\n")},
         {"folder",
          {"--input", folder.path().toStdString()},
          "/dev/null",
-         "tessary-report: could not read \"" + folder.path().toStdString() +
-             "\": not a regular file\n"},
+         readFailure("\"" + folder.path().toStdString() + "\": not a regular file\n")},
         {"one byte over the limit",
          {"--input", tooLarge.toStdString()},
          "/dev/null",
-         "tessary-report: could not read \"" + tooLarge.toStdString() + "\": larger than 4 MiB\n"},
+         readFailure("\"" + tooLarge.toStdString() + "\": larger than 4 MiB\n")},
         {"standard input over the limit",
          {"--input", "-"},
          tooLarge.toStdString(),
-         "tessary-report: could not read standard input: larger than 4 MiB\n"},
+         readFailure("standard input: larger than 4 MiB\n")},
         {"standard input, /dev/zero",
          {"--input", "-"},
          "/dev/zero",
-         "tessary-report: could not read standard input: larger than 4 MiB\n"},
+         readFailure("standard input: larger than 4 MiB\n")},
         {"exactly the limit", {"--input", atTheLimit.toStdString()}, "/dev/null", ""},
         {"standard input", {"--input", "-", "--locale", "en"}, fixture, ""},
     };
@@ -457,13 +466,12 @@ TEST(ReportCommandSurroundings, MessagesShowTheControlCharactersOfWhatWasTyped) 
         {"escape in the input's path",
          {"--input", "/nonexistent/\x1b[2J\x1b]0;t\x07.json"},
          1,
-         "tessary-report: could not read \"/nonexistent/\uFFFD[2J\uFFFD]0;t\uFFFD.json\": "
-         "No such file or directory\n"},
+         readFailure(
+             "\"/nonexistent/\uFFFD[2J\uFFFD]0;t\uFFFD.json\": No such file or directory\n")},
         {"override in the input's path",
          {"--input", "/nonexistent/\u202Enosj.txt\u2028"},
          1,
-         "tessary-report: could not read \"/nonexistent/\uFFFDnosj.txt\uFFFD\": "
-         "No such file or directory\n"},
+         readFailure("\"/nonexistent/\uFFFDnosj.txt\uFFFD\": No such file or directory\n")},
         {"escape in the language",
          {"--locale", "e\x1b[31mn"},
          2,

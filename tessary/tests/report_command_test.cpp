@@ -1,8 +1,11 @@
 #include "l10n/app_strings.h"
+#include "l10n/command_strings.h"
 #include "logic/parser/collector_output.h"
 #include "logic/parser/inventory_parser.h"
 #include "logic/service/tessary_service.h"
+#include "platform/this_computer.h"
 #include "qt_printers.h"
+#include "report/dates_in_words.h"
 #include "report/openmetrics_report.h"
 #include "report/plain_text_report.h"
 #include "text/qt_text.h"
@@ -14,6 +17,9 @@
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+
+#include <clocale>
+#include <cwchar>
 
 using namespace Qt::StringLiterals;
 
@@ -144,7 +150,8 @@ TEST(ReportCommand, ReplacesTheOutputFileOnlyWithAWholeReport) {
         const ReportRun failed = report({u"--input"_s, fixture, u"--output"_s, target});
         EXPECT_EQ(failed.exitCode, 1) << target.toStdString();
         EXPECT_TRUE(failed.out.isEmpty());
-        EXPECT_TRUE(failed.err.startsWith(u"tessary-report: cannot write the report: "_s))
+        EXPECT_TRUE(failed.err.startsWith(u"tessary-report: "_s +
+                                          toQString(AppStringsEn.saveFailed) + u": "_s))
             << failed.err.toStdString();
     }
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{u"report.txt"_s});
@@ -170,12 +177,59 @@ TEST(ReportCommand, SavesJsonThatReadsBackAndReportsThatBeginWithAHeader) {
 
     const QString text = folder.filePath(u"saved.txt"_s);
     ASSERT_EQ(report({u"--input"_s, json, u"--output"_s, text}, u"de"_s).exitCode, 0);
-    const QStringList lines = QString::fromUtf8(fileBytes(text)).split(u'\n');
-    ASSERT_GT(lines.size(), 4);
-    EXPECT_EQ(lines[0], u"Tessary 0.1.0"_s);
-    EXPECT_TRUE(lines[1].startsWith(u"Gespeichert: "_s)) << lines[1].toStdString();
-    EXPECT_TRUE(lines[2].startsWith(u"Computer: "_s)) << lines[2].toStdString();
+    EXPECT_TRUE(QString::fromUtf8(fileBytes(text)).startsWith(u"Tessary 0.1.0\n"_s));
     EXPECT_TRUE(QString::fromUtf8(fileBytes(text)).endsWith(expectedReport(AppStringsDe)));
+}
+
+// A saved output read back on another machine: the report's header tells the time and computer
+// the output's own header tells, never this machine's; an output without a header gets neither.
+TEST(ReportCommand, HeaderOfASavedOutputTellsItsOwnMachineAndTime) {
+    QTemporaryDir folder;
+    QByteArray saved = readCollectorOutput(fixture).c_str();
+    saved.insert(1, R"("report":{"program":"Tessary 0.1.0","savedAt":"2026-03-04T05:06:07Z",)"
+                    R"("computer":"support-pc-42"},)");
+    const QString savedPath = folder.filePath(u"support-pc-42.json"_s);
+    QFile file(savedPath);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(saved);
+    file.close();
+    const QString when =
+        toQString(dateTimeInWords(AppStringsEn, localDateTime(1772600767))); // 2026-03-04 05:06:07
+    const QString here = toQString(computerName());
+    const QString out = folder.filePath(u"out"_s);
+    const struct {
+        QString input;
+        const char* format;
+        QStringList present;
+        QStringList absent;
+    } cases[] = {
+        {savedPath,
+         "text",
+         {u"Tessary 0.1.0\nSaved: "_s + when + u"\nComputer: support-pc-42\n\nSystem\n"_s},
+         {}},
+        {savedPath, "html", {u"Saved: "_s + when, u"Computer: support-pc-42"_s}, {}},
+        {fixture, "text", {u"Tessary 0.1.0\n\nSystem\n"_s}, {u"Saved"_s, u"Computer"_s}},
+        {fixture, "html", {u"<h1>Tessary 0.1.0</h1>"_s}, {u"Saved"_s, u"Computer"_s}},
+        {fixture, "json", {u"{\"report\":{\"program\":\"Tessary 0.1.0\"},"_s}, {}},
+    };
+    for (const auto& c : cases) {
+        const QString what = c.input + u' ' + QString::fromLatin1(c.format);
+        ASSERT_EQ(report({u"--input"_s, c.input, u"--format"_s, QString::fromLatin1(c.format),
+                          u"--output"_s, out},
+                         u"en"_s)
+                      .exitCode,
+                  0)
+            << what.toStdString();
+        const QString written = QString::fromUtf8(fileBytes(out));
+        for (const QString& text : c.present)
+            EXPECT_TRUE(written.contains(text)) << what.toStdString() << "\n"
+                                                << written.toStdString();
+        for (const QString& text : c.absent)
+            EXPECT_FALSE(written.contains(text)) << what.toStdString();
+        if (!here.isEmpty() && here != u"support-pc-42"_s) {
+            EXPECT_FALSE(written.contains(here)) << what.toStdString();
+        }
+    }
 }
 
 // A copy of the fixture with one disk swapped for another and the firmware updated.
@@ -259,21 +313,48 @@ TEST(ReportCommand, RunsThisMachinesCollectorByDefault) {
     EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
 }
 
-TEST(ReportCommand, FailsWithTheLoadsTextAndStatusOne) {
+// A failed load is told as the window tells it: the sentence in the interface language on one
+// line, the technical text on the next.
+TEST(ReportCommand, FailsWithTheWindowsSentenceThenTheTechnicalTextAndStatusOne) {
     QTemporaryDir folder;
     const QString empty = folder.filePath(u"empty.json"_s);
     QFile(empty).open(QIODevice::WriteOnly);
-    const ReportRun unreadable = report({u"--input"_s, empty});
-    EXPECT_EQ(unreadable.exitCode, 1);
-    EXPECT_TRUE(unreadable.out.isEmpty());
-    EXPECT_TRUE(
-        unreadable.err.startsWith(u"tessary-report: unreadable collector output: syntax error"_s))
-        << unreadable.err.toStdString();
-
-    const ReportRun missing = report({u"--input"_s, folder.filePath(u"missing.json"_s)});
-    EXPECT_EQ(missing.exitCode, 1);
-    EXPECT_TRUE(missing.err.startsWith(u"tessary-report: could not read"_s))
-        << missing.err.toStdString();
+    const QString list = folder.filePath(u"list.json"_s);
+    QFile listFile(list);
+    ASSERT_TRUE(listFile.open(QIODevice::WriteOnly));
+    listFile.write("[]");
+    listFile.close();
+    const QString missing = folder.filePath(u"missing.json"_s);
+    const struct {
+        QStringList arguments;
+        const AppStrings& strings;
+        QString technical;
+    } cases[] = {
+        {{u"--input"_s, empty, u"--locale"_s, u"ja"_s},
+         AppStringsJa,
+         u"unreadable collector output: syntax error"_s},
+        {{u"--input"_s, empty}, AppStringsEn, u"unreadable collector output: syntax error"_s},
+        {{u"--input"_s, missing, u"--locale"_s, u"de"_s},
+         AppStringsDe,
+         u"could not read \""_s + missing + u"\": No such file or directory"_s},
+        {{u"--input"_s, list, u"--locale"_s, u"ko"_s},
+         AppStringsKo,
+         u"the collector output is a list, not an object"_s},
+        {{u"--compare"_s, fixture, missing, u"--locale"_s, u"zh"_s},
+         AppStringsZh,
+         u"could not read \""_s + missing + u"\""_s},
+    };
+    for (const auto& c : cases) {
+        const std::string what = c.arguments.join(u' ').toStdString();
+        const ReportRun run = report(c.arguments);
+        EXPECT_EQ(run.exitCode, 1) << what;
+        EXPECT_TRUE(run.out.isEmpty()) << what;
+        const QStringList lines = run.err.split(u'\n');
+        ASSERT_EQ(lines.size(), 3) << what << ": " << run.err.toStdString();
+        EXPECT_EQ(lines[0], u"tessary-report: "_s + toQString(c.strings.failedUnreadable)) << what;
+        EXPECT_TRUE(lines[1].startsWith(u"tessary-report: "_s + c.technical))
+            << what << ": " << lines[1].toStdString();
+    }
 }
 
 // Every query failed: a document of empty members describes no machine, and an empty report would
@@ -300,8 +381,8 @@ TEST(ReportCommand, FailsInTheReportsLanguageWhenTheCollectorFoundNothing) {
         const std::string what = c.arguments.join(u' ').toStdString();
         EXPECT_EQ(run.exitCode, 1) << what;
         EXPECT_TRUE(run.out.isEmpty()) << what;
-        EXPECT_EQ(run.err,
-                  u"tessary-report: "_s + QString::fromUtf8(c.strings.failedNothingFound) + u'\n')
+        EXPECT_EQ(run.err, u"tessary-report: "_s + QString::fromUtf8(c.strings.failedNothingFound) +
+                               u"\ntessary-report: the collector found nothing on this PC\n"_s)
             << what;
     }
     EXPECT_FALSE(QFile::exists(folder.filePath(u"report.txt"_s)));
@@ -361,9 +442,45 @@ TEST(ReportCommand, AnswersHelpAndVersion) {
     for (const QString& option :
          {u"--locale"_s, u"--input"_s, u"--json"_s, u"--format"_s, u"--output"_s})
         EXPECT_TRUE(help.out.contains(option)) << option.toStdString();
-    // The options' descriptions are wrapped beside the column of their names.
-    for (const QString& line : help.out.split(u'\n'))
-        EXPECT_TRUE(!line.startsWith(u"  ") || line.size() <= 79) << line.toStdString();
+}
+
+// Columns `line` takes on a terminal, as the C library measures them.
+int terminalColumns(const QString& line) {
+    const std::wstring wide = line.toStdWString();
+    return wcswidth(wide.c_str(), wide.size());
+}
+
+// The help in the interface language, English where none is chosen or the language is unknown;
+// every line fits in 79 columns, a Chinese, Japanese or Korean character taking two.
+TEST(ReportCommand, AnswersHelpInTheInterfaceLanguageWithinTheTerminalsWidth) {
+    ASSERT_TRUE(std::setlocale(LC_CTYPE, "C.UTF-8"));
+    const struct {
+        QStringList arguments;
+        QString locale;
+        const CommandStrings& strings;
+    } cases[] = {
+        {{u"--help"_s}, {}, CommandStringsEn},
+        {{u"--help"_s, u"--locale"_s, u"xx"_s}, {}, CommandStringsEn},
+        {{u"--help"_s}, u"ja"_s, CommandStringsJa},
+        {{u"-h"_s, u"--locale=zh"_s}, {}, CommandStringsZh},
+        {{u"--help"_s}, u"ko"_s, CommandStringsKo},
+        {{u"--help"_s}, u"ru"_s, CommandStringsRu},
+        {{u"--help"_s}, u"de"_s, CommandStringsDe},
+    };
+    for (const auto& c : cases) {
+        const std::string what = (c.arguments.join(u' ') + u' ' + c.locale).toStdString();
+        const ReportRun help = report(c.arguments, c.locale);
+        EXPECT_EQ(help.exitCode, 0) << what;
+        EXPECT_TRUE(help.out.startsWith(toQString(c.strings.usage) + u"\n  tessary-report ["_s +
+                                        toQString(c.strings.optionsWord) + u"]\n"_s))
+            << what << "\n"
+            << help.out.toStdString();
+        EXPECT_TRUE(help.out.contains(u"\n"_s + toQString(c.strings.optionsTitle) + u"\n"_s))
+            << what;
+        EXPECT_TRUE(help.out.contains(u"--help"_s)) << what;
+        for (const QString& line : help.out.split(u'\n'))
+            EXPECT_LE(terminalColumns(line), 79) << what << ": " << line.toStdString();
+    }
 }
 
 } // namespace

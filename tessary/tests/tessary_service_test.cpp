@@ -40,7 +40,7 @@ protected:
     // Loads with `collector` and returns the failure's text, or "no failure".
     static std::string failureOf(const std::shared_ptr<const Collector>& collector) {
         try {
-            awaitFuture(TessaryService(collector).load(), 30s).waitForFinished();
+            awaitFuture(TessaryService(collector).read(), 30s).waitForFinished();
             return "no failure";
         } catch (const std::exception& error) {
             return error.what();
@@ -48,7 +48,8 @@ protected:
     }
 
     static QString firstValue(const std::shared_ptr<const Collector>& collector) {
-        const Tessary inventory = awaitFuture(TessaryService(collector).load(), 30s).result();
+        const Tessary inventory =
+            awaitFuture(TessaryService(collector).read(), 30s).result().inventory;
         return toQString(inventory.sections().at(0).rows.at(0).value);
     }
 
@@ -74,12 +75,13 @@ TEST_F(TessaryServiceTest, FailsWithTheExitCodeWhenNothingWasWritten) {
 TEST_F(TessaryServiceTest, RunsAtTheSameTimeEachReadTheirOwnOutputAndLeaveNothing) {
     const auto collector = fakeCollector(R"(sleep 0.2
 printf '{"os":{"caption":"%s"}}' "$1" > "$1")");
-    std::vector<QFuture<Tessary>> loads;
+    std::vector<QFuture<InventoryReading>> loads;
     for (int run = 0; run < 6; ++run)
-        loads.push_back(TessaryService(collector).load());
+        loads.push_back(TessaryService(collector).read());
     QStringList outputs;
     for (const auto& load : loads)
-        outputs << toQString(awaitFuture(load, 30s).result().sections().at(0).rows.at(0).value);
+        outputs << toQString(
+            awaitFuture(load, 30s).result().inventory.sections().at(0).rows.at(0).value);
     outputs.removeDuplicates();
     EXPECT_EQ(outputs.size(), 6) << outputs.join(u' ').toStdString();
     for (const QString& output : outputs)
@@ -132,7 +134,7 @@ TEST_F(TessaryServiceTest, ReportsUnreadableOutputWithTheDecodersDescription) {
 
 TEST_F(TessaryServiceTest, PassesTypeErrorsThroughUnchanged) {
     const auto collector = fakeCollector(R"(printf '{"disks":{}}' > "$out")");
-    EXPECT_THROW(awaitFuture(TessaryService(collector).load(), 30s).waitForFinished(),
+    EXPECT_THROW(awaitFuture(TessaryService(collector).read(), 30s).waitForFinished(),
                  SpecsTypeError);
     EXPECT_EQ(failureOf(collector), "\"disks\" is an object, not a list");
 }
@@ -152,10 +154,10 @@ TEST_F(TessaryServiceTest, WaitsForTheCollectorWithoutBlockingTheCaller) {
     const auto collector =
         fakeCollector("while [ ! -e '" + go.toStdString() + "' ]; do sleep 0.01; done\nprintf '" +
                       validJson.toStdString() + "' > \"$out\"");
-    const QFuture<Tessary> load = TessaryService(collector).load();
+    const QFuture<InventoryReading> load = TessaryService(collector).read();
     EXPECT_FALSE(load.isFinished());
     QFile(go).open(QIODevice::WriteOnly);
-    EXPECT_EQ(awaitFuture(load, 30s).result().sections().size(), 2u);
+    EXPECT_EQ(awaitFuture(load, 30s).result().inventory.sections().size(), 2u);
 }
 
 TEST_F(TessaryServiceTest, WritesTheScriptByteForByteOnEveryLoad) {
@@ -164,7 +166,7 @@ TEST_F(TessaryServiceTest, WritesTheScriptByteForByteOnEveryLoad) {
                        validJson.toStdString() + "' > \"$out\"");
     for (int load = 0; load < 2; ++load) {
         QFile::remove(folder.filePath(u"copy"_s));
-        awaitFuture(TessaryService(std::make_shared<ScriptCollector>(descriptor)).load(), 30s)
+        awaitFuture(TessaryService(std::make_shared<ScriptCollector>(descriptor)).read(), 30s)
             .waitForFinished();
         QFile copy(folder.filePath(u"copy"_s));
         ASSERT_TRUE(copy.open(QIODevice::ReadOnly));

@@ -18,9 +18,7 @@ struct PluginRegistrar;
 // Where the engine finds what it runs.
 struct Project {
     std::string assetsPath;             // ui_assets folder
-    std::string icuDataPath;            // unused by engines that take ICU from the system
     std::string applicationLibraryPath; // the application library, app.so
-    std::string entrypoint;             // empty: the library's default entry point
     std::vector<std::string> arguments; // handed to the entry point, UTF-8
 };
 

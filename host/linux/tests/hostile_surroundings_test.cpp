@@ -8,6 +8,7 @@
 // before any thread starts, so that its mounts are seen by the programs it starts and by nothing
 // else, and vanish with it.
 
+#include "l10n/app_strings.h"
 #include "listening_socket.h"
 #include "logic/service/linux_collector.h"
 #include "x11_window.h"
@@ -310,7 +311,8 @@ TEST(HostileSurroundings, NothingHangsNothingIsLeftAndEveryMessageIsClean) {
          {u"--input"_s, u"\x1b[2J\x1b]0;forged\x07.json"_s},
          none,
          1,
-         u"tessary-report: could not read \"\uFFFD[2J\uFFFD]0;forged\uFFFD.json\": "_s,
+         u"tessary-report: "_s + QString::fromUtf8(AppStringsEn.failedUnreadable) +
+             u"\ntessary-report: could not read \"\uFFFD[2J\uFFFD]0;forged\uFFFD.json\": "_s,
          5s,
          {}},
         {"command, escape sequence in the language",
@@ -404,9 +406,11 @@ TEST(HostileSurroundings, NothingHangsNothingIsLeftAndEveryMessageIsClean) {
         environment.remove(u"XDG_RUNTIME_DIR"_s);
         for (const auto& [name, value] : c.environment)
             environment.insert(name, value);
+        // A list whose first address is missing, as a client passes over it to the silent one.
         if (silentBus)
             environment.insert(u"DBUS_SESSION_BUS_ADDRESS"_s,
-                               u"unix:path="_s + work.filePath(u"bus"_s));
+                               u"unix:path="_s + work.filePath(u"missing"_s) + u";unix:path="_s +
+                                   work.filePath(u"bus"_s));
 
         const Outcome outcome = c.program == Program::command
                                     ? runCommand(c, environment, folder.path())

@@ -176,4 +176,71 @@ TEST(InstalledProgram, ExitsWithOneWhenItsViewCannotBeCreated) {
     EXPECT_EQ(program.exitCode(), 1);
 }
 
+// --help and --version answer on the terminal with a display and without one; with neither a
+// display nor an option, one line says why there is no window and names the command that prints
+// the same inventory. No window ever opens, and Qt never starts to abort.
+TEST(InstalledProgram, AnswersHelpAndVersionAndSaysWhenThereIsNoDisplay) {
+    QTemporaryDir home;
+    const struct {
+        const char* name;
+        QStringList arguments;
+        bool display;
+        int exitCode;
+        QString outStart; // empty: nothing on standard output
+        QString errContains;
+    } cases[] = {
+        {"help", {QStringLiteral("--help")}, true, 0, QStringLiteral("Usage:\n  tessary ["), {}},
+        {"help, no display",
+         {QStringLiteral("-h")},
+         false,
+         0,
+         QStringLiteral("Usage:\n  tessary ["),
+         {}},
+        {"version", {QStringLiteral("--version")}, true, 0, QStringLiteral("tessary 0.1.0\n"), {}},
+        {"version, no display",
+         {QStringLiteral("-v")},
+         false,
+         0,
+         QStringLiteral("tessary 0.1.0\n"),
+         {}},
+        {"no display", {}, false, 1, {}, QStringLiteral("tessary-report")},
+        {"no display, other arguments",
+         {QStringLiteral("--bogus")},
+         false,
+         1,
+         {},
+         QStringLiteral("tessary-report")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("HOME"), home.path());
+        environment.insert(QStringLiteral("MORVEK_DATA_DIR"), home.path());
+        environment.insert(QStringLiteral("MORVEK_LOCALE"), QStringLiteral("en"));
+        if (!c.display)
+            for (const char* name :
+                 {"DISPLAY", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE", "QT_QPA_PLATFORM"})
+                environment.remove(QString::fromLatin1(name));
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral(TESSARY_INSTALLED_PROGRAM), c.arguments);
+        ASSERT_TRUE(program.waitForFinished(15000));
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program.exitCode(), c.exitCode);
+        const QString out = QString::fromUtf8(program.readAllStandardOutput());
+        const QString err = QString::fromUtf8(program.readAllStandardError());
+        if (c.outStart.isEmpty())
+            EXPECT_TRUE(out.isEmpty()) << out.toStdString();
+        else
+            EXPECT_TRUE(out.startsWith(c.outStart)) << out.toStdString();
+        if (c.errContains.isEmpty()) {
+            EXPECT_TRUE(err.isEmpty()) << err.toStdString();
+        } else {
+            EXPECT_EQ(err.count(u'\n'), 1) << err.toStdString();
+            EXPECT_TRUE(err.startsWith(QStringLiteral("tessary: ")) && err.contains(c.errContains))
+                << err.toStdString();
+        }
+    }
+}
+
 } // namespace

@@ -14,9 +14,7 @@ namespace {
 
 const engine::Project kProject{
     .assetsPath = "data\\ui_assets",
-    .icuDataPath = "data\\icudtl.dat",
     .applicationLibraryPath = "data\\app.so",
-    .entrypoint = {},
     .arguments = {"--first", "zwölf"},
 };
 

@@ -95,8 +95,7 @@ HostRun RunHost(const std::wstring& arguments, const char* fail = nullptr,
 
 // What the test engine records for a project from "data" with `arguments`.
 std::string RecordedProject(const std::vector<std::string>& arguments) {
-    std::string text = "data\\ui_assets\ndata\\icudtl.dat\ndata\\app.so\n\n" +
-                       std::to_string(arguments.size()) + "\n";
+    std::string text = "data\\ui_assets\ndata\\app.so\n" + std::to_string(arguments.size()) + "\n";
     for (const std::string& argument : arguments)
         text += argument + "\n";
     return text;
@@ -126,9 +125,7 @@ void ToUtf8KeepsValidTextAndRejectsBrokenText() {
 void EngineProjectLiesInTheDataFolder() {
     const engine::Project project = EngineProject("data", {"--x", ""});
     CHECK(project.assetsPath == "data\\ui_assets");
-    CHECK(project.icuDataPath == "data\\icudtl.dat");
     CHECK(project.applicationLibraryPath == "data\\app.so");
-    CHECK(project.entrypoint.empty());
     CHECK((project.arguments == std::vector<std::string>{"--x", ""}));
 }
 

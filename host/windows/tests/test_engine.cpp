@@ -105,9 +105,8 @@ void applyEnvironment(const engine::Project& project) {
     FILE* file = std::fopen(record, "wb");
     if (file == nullptr)
         return;
-    std::fprintf(file, "%s\n%s\n%s\n%s\n%zu\n", project.assetsPath.c_str(),
-                 project.icuDataPath.c_str(), project.applicationLibraryPath.c_str(),
-                 project.entrypoint.c_str(), project.arguments.size());
+    std::fprintf(file, "%s\n%s\n%zu\n", project.assetsPath.c_str(),
+                 project.applicationLibraryPath.c_str(), project.arguments.size());
     for (const std::string& argument : project.arguments)
         std::fprintf(file, "%s\n", argument.c_str());
     std::fclose(file);

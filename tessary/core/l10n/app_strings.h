@@ -2,6 +2,7 @@
 
 #include "l10n/plural_forms.h"
 #include "locale/morvek_locale.h"
+#include "logic/models/tessary_exception.h"
 #include "text/string_catalogue.h"
 
 #include <array>
@@ -117,3 +118,7 @@ extern const AppStrings AppStringsKo;
 
 // The catalogue of `locale`; English for a value without one.
 const AppStrings& appStringsFor(MorvekLocale locale);
+
+// The sentence above a failed load's technical text for `reason`; empty where the causes cannot
+// be told apart (`other`).
+std::string_view failureSentence(const AppStrings& strings, CollectionFailure reason);

@@ -49,9 +49,10 @@ std::string element(std::string_view name, std::string_view text) {
 
 std::string headerHtml(const AppStrings& strings, const ReportHeader& header) {
     std::string html = "<header>" + element("h1", header.program);
-    html +=
-        element("p", Report::_labelled(strings.reportSaved,
-                                       dateTimeInWords(strings, localDateTime(header.savedAt))));
+    if (header.savedAt)
+        html += element(
+            "p", Report::_labelled(strings.reportSaved,
+                                   dateTimeInWords(strings, localDateTime(*header.savedAt))));
     if (!header.computer.empty())
         html += element("p", Report::_labelled(strings.reportComputer, header.computer));
     return html + "</header>\n";

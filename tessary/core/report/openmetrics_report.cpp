@@ -1,7 +1,7 @@
 #include "report/openmetrics_report.h"
 
 #include "logic/format/value_format.h"
-#include "text/utf8.h"
+#include "logic/format/visible_text.h"
 
 #include <cstdint>
 #include <limits>
@@ -19,10 +19,6 @@ struct Sample {
     Labels labels;
     std::int64_t value;
 };
-
-bool isControl(char32_t c) {
-    return c < 0x20 || (c >= 0x7F && c <= 0x9F);
-}
 
 // One family: its help and type lines and a line per sample; nothing when there is no sample.
 void appendFamily(std::string& text, std::string_view name, std::string_view help,
@@ -66,21 +62,12 @@ std::optional<std::int64_t> hertz(std::int64_t megahertz) {
 } // namespace
 
 std::string _metricLabelValue(std::string_view text) {
+    // A line break is shown as the report shows it, so only the two escapes are left to make.
     std::string escaped;
-    escaped.reserve(text.size());
-    for (std::size_t at = 0; at < text.size();) {
-        const Utf8CodePoint c = codePointAt(text, at);
-        if (c.value == U'\\')
-            escaped += "\\\\";
-        else if (c.value == U'"')
-            escaped += "\\\"";
-        else if (c.value == U'\n')
-            escaped += "\\n";
-        else if (isControl(c.value))
-            escaped += "\uFFFD";
-        else
-            escaped += text.substr(at, c.size);
-        at += c.size;
+    for (const char c : visibleText(text)) {
+        if (c == '\\' || c == '"')
+            escaped += '\\';
+        escaped += c;
     }
     return escaped;
 }
@@ -111,18 +98,25 @@ std::string openMetricsReport(const MachineFacts& facts) {
     appendFamily(text, "tessary_memory_installed_bytes", "Installed memory in bytes.",
                  known(facts.memoryBytes));
 
-    // A position keeps two disks of the same model apart.
+    // The device name joins node_exporter's node_disk_* series; the position keeps two disks of
+    // the same model apart where the input names no device.
     std::vector<Sample> disks;
-    for (std::size_t i = 0; i < facts.disks.size(); ++i)
+    for (std::size_t i = 0; i < facts.disks.size(); ++i) {
+        const MachineFacts::Disk& disk = facts.disks[i];
         disks.push_back(
-            {{{"disk", facts.disks[i].model}, {"index", std::to_string(i)}}, facts.disks[i].bytes});
+            {{{"disk", disk.model}, {"device", disk.device}, {"index", std::to_string(i)}},
+             disk.bytes});
+    }
     appendFamily(text, "tessary_disk_size_bytes", "The size of each whole disk in bytes.", disks);
 
     std::vector<Sample> volumeSizes;
     std::vector<Sample> volumeFree;
+    // Two file systems may be mounted on one point, one over the other: what is mounted keeps
+    // their series apart (as node_exporter's node_filesystem_* name it).
     for (const MachineFacts::Volume& volume : facts.volumes) {
-        volumeSizes.push_back({{{"volume", volume.name}}, volume.bytes});
-        volumeFree.push_back({{{"volume", volume.name}}, volume.freeBytes});
+        const Labels labels{{"volume", volume.name}, {"device", volume.device}};
+        volumeSizes.push_back({labels, volume.bytes});
+        volumeFree.push_back({labels, volume.freeBytes});
     }
     appendFamily(text, "tessary_volume_size_bytes", "The size of each volume in bytes.",
                  volumeSizes);

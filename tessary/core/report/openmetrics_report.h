@@ -11,9 +11,9 @@
 // Facts the machine did not report give no sample. Ends with "# EOF".
 namespace Report {
 
-// A label value as the format writes it between quotes: backslash, double quote and line feed
-// escaped; any other control character shown as U+FFFD, since a textfile may be read on a
-// terminal too.
+// A label value as the format writes it between quotes: control characters (a line feed too)
+// shown as U+FFFD as everywhere else, since a textfile may be read on a terminal; backslash and
+// double quote escaped.
 std::string _metricLabelValue(std::string_view text);
 
 std::string openMetricsReport(const MachineFacts& facts);

@@ -106,9 +106,10 @@ std::string plainTextReport(const Tessary& inventory, const AppStrings& strings)
 }
 
 std::string headerText(const AppStrings& strings, const ReportHeader& header) {
-    std::string text =
-        header.program + '\n' +
-        _labelled(strings.reportSaved, dateTimeInWords(strings, localDateTime(header.savedAt)));
+    std::string text = header.program;
+    if (header.savedAt)
+        text += '\n' + _labelled(strings.reportSaved,
+                                 dateTimeInWords(strings, localDateTime(*header.savedAt)));
     if (!header.computer.empty())
         text += '\n' + _labelled(strings.reportComputer, header.computer);
     return text;

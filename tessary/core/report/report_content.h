@@ -10,11 +10,12 @@
 #include <string>
 #include <string_view>
 
-// What a saved report begins with: which program made it, when, and on which computer.
+// What a saved report begins with: which program made it, when the inventory was taken, and on
+// which computer. What is not known is left out.
 struct ReportHeader {
-    std::string program;      // name and version, "Tessary 0.1.0"
-    std::int64_t savedAt = 0; // seconds since 1970-01-01 UTC
-    std::string computer;     // empty when unknown
+    std::string program;                 // name and version, "Tessary 0.1.0"
+    std::optional<std::int64_t> savedAt; // seconds since 1970-01-01 UTC
+    std::string computer;                // empty when unknown
 };
 
 // The changes a report ends with, under their title ("Changes since 3 December 2026").

@@ -1,5 +1,6 @@
 #include "report/report_format.h"
 
+#include "logic/format/visible_text.h"
 #include "logic/parser/collector_output.h"
 #include "report/html_report.h"
 #include "report/openmetrics_report.h"
@@ -29,6 +30,28 @@ std::string utcTimestamp(std::int64_t secondsSinceEpoch) {
     return text;
 }
 
+// The time of a "2026-12-03T09:05:00Z" text; none for anything else.
+std::optional<std::int64_t> timeOfUtcTimestamp(std::string_view text) {
+    int year = 0;
+    unsigned month = 0, day = 0;
+    int hours = 0, minutes = 0, seconds = 0;
+    char zone = 0;
+    const std::string copy(text);
+    if (text.size() != 20 ||
+        std::sscanf(copy.c_str(), "%4d-%2u-%2uT%2d:%2d:%2d%c", &year, &month, &day, &hours,
+                    &minutes, &seconds, &zone) != 7 ||
+        zone != 'Z')
+        return std::nullopt;
+    const std::chrono::year_month_day date{std::chrono::year(year), std::chrono::month(month),
+                                           std::chrono::day(day)};
+    if (!date.ok() || hours < 0 || hours > 23 || minutes < 0 || minutes > 59 || seconds < 0 ||
+        seconds > 60)
+        return std::nullopt;
+    const auto moment = std::chrono::sys_days(date) + std::chrono::hours(hours) +
+                        std::chrono::minutes(minutes) + std::chrono::seconds(seconds);
+    return moment.time_since_epoch().count();
+}
+
 std::string withFinalLineFeed(std::string text) {
     if (!text.ends_with('\n'))
         text += '\n';
@@ -55,11 +78,11 @@ std::string jsonReport(const ReportContent& content) {
     const std::size_t open = text.find('{');
     const auto root = nlohmann::json::parse(text, nullptr, false);
     if (content.header && root.is_object() && !root.contains("report")) {
-        const nlohmann::ordered_json header{
-            {"program", content.header->program},
-            {"savedAt", utcTimestamp(content.header->savedAt)},
-            {"computer", content.header->computer},
-        };
+        nlohmann::ordered_json header{{"program", content.header->program}};
+        if (content.header->savedAt)
+            header["savedAt"] = utcTimestamp(*content.header->savedAt);
+        if (!content.header->computer.empty())
+            header["computer"] = content.header->computer;
         const std::size_t next = text.find_first_not_of(" \t\r\n", open + 1);
         const bool empty = next != std::string::npos && text[next] == '}';
         text.insert(open + 1, "\"report\":" + header.dump() + (empty ? "" : ","));
@@ -120,4 +143,20 @@ bool reportFormatShowsInventory(ReportFormat format) {
 
 std::string writeReport(ReportFormat format, const ReportContent& content) {
     return entryOf(format).write(content);
+}
+
+ReportHeader headerOfSavedOutput(std::string_view collectorText, std::string program) {
+    ReportHeader header{.program = std::move(program), .savedAt = std::nullopt, .computer = {}};
+    const auto root = nlohmann::json::parse(collectorText, nullptr, false);
+    if (!root.is_object())
+        return header;
+    const auto saved = root.find("report");
+    if (saved == root.end() || !saved->is_object())
+        return header;
+    if (const auto at = saved->find("savedAt"); at != saved->end() && at->is_string())
+        header.savedAt = timeOfUtcTimestamp(at->get_ref<const std::string&>());
+    if (const auto computer = saved->find("computer");
+        computer != saved->end() && computer->is_string())
+        header.computer = visibleText(computer->get_ref<const std::string&>());
+    return header;
 }

@@ -24,5 +24,9 @@ std::optional<ReportFormat> reportFormatNamed(std::string_view name);
 // shown even when it does not parse.
 bool reportFormatShowsInventory(ReportFormat format);
 
+// The header a saved report of `program` gets for a collector output saved earlier (--input): the
+// time and computer its own header tells, and nothing where it tells nothing.
+ReportHeader headerOfSavedOutput(std::string_view collectorText, std::string program);
+
 // The report in `format` (UTF-8), ending with a line feed.
 std::string writeReport(ReportFormat format, const ReportContent& content);

@@ -127,14 +127,16 @@ Item {
             const os = rowLabelled("Operating system");
             compare([os.value, os.earlier, os.added], ["After OS", "was: Before OS", ""]);
             compare(os.spoken, "Operating system: After OS (was: Before OS)");
-            // The earlier value, wider than the value, widens the value's column; both end at the
-            // row's right edge.
+            // The earlier value, wider than the value, widens the value's column to the whole pixel
+            // at or above it, on one line; both end at the row's right edge.
             const osRow = Items.findAll(home, "sectionRow")
                 .find(row => Items.find(row, "rowLabel").text === "Operating system");
             const value = Items.find(osRow, "rowValue");
             const earlier = Items.find(osRow, "rowEarlier");
             verify(earlier.implicitWidth > value.implicitWidth);
-            compare(value.width, earlier.implicitWidth);
+            verify(value.width >= earlier.implicitWidth && value.width < earlier.implicitWidth + 1,
+                   value.width + " for " + earlier.implicitWidth);
+            compare(earlier.lineCount, 1);
             for (const text of [value, earlier])
                 compare(text.mapToItem(osRow, text.width, 0).x, osRow.width);
             const added = rowLabelled("New Disk");

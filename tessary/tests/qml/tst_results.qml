@@ -188,6 +188,27 @@ Item {
             compare(Clipboard.text(), name);
         }
 
+        // Control characters in a value (ESC, BEL, a right-to-left override, an isolate, a line
+        // separator) are shown as U+FFFD on the card, in its tooltip's source and on the
+        // clipboard alike, as the command shows them; the value's column lays out without a
+        // binding loop.
+        function test_controlCharactersLeaveAsTheCommandShowsThem() {
+            failOnWarning(/Binding loop/);
+            const raw = "A\u001b[2J\u0007B\u202Eevil\u2066C\u2069\u2028D";
+            const shown = "A\uFFFD[2J\uFFFDB\uFFFDevil\uFFFDC\uFFFD\uFFFDD";
+            show(JSON.stringify({ cpu: { name: "Processor" }, gpu: { name: "GPU", driver: raw } }));
+            const value = Items.findAll(home, "rowValue").find(v => v.text.startsWith("A"));
+            verify(value);
+            compare(value.text, shown);
+            Clipboard.setText("before");
+            mouseClick(named("copyAllButton"));
+            verify(Clipboard.text().includes("Driver version: " + shown), Clipboard.text());
+            verify(!/[\u0000-\u0009\u000b-\u001f\u007f-\u009f\u2028\u2029\u202a-\u202e\u2066-\u2069]/
+                .test(Clipboard.text()));
+            // The confirmation gone, as the next test expects to find it.
+            tryVerify(() => named("snackbar").Accessible.ignored, 15000);
+        }
+
         // Only the value under the pointer shows its tooltip; beside it on its row, none does.
         function test_valueRepeatsInItsToolTip() {
             show();

@@ -38,8 +38,6 @@ class MorvekTheme : public QObject {
     Q_PROPERTY(QColor topBar MEMBER _surface CONSTANT FINAL)
     Q_PROPERTY(QColor cardFill MEMBER _surfaceContainerLow CONSTANT FINAL)
     Q_PROPERTY(QColor cardBorder READ cardBorder CONSTANT FINAL)
-    Q_PROPERTY(qreal cardRadius READ cardRadius CONSTANT FINAL)
-    Q_PROPERTY(qreal cardBorderWidth READ cardBorderWidth CONSTANT FINAL)
     Q_PROPERTY(qreal buttonRadius READ buttonRadius CONSTANT FINAL)
 
 public:
@@ -53,8 +51,6 @@ public:
 
     // The outline variant at half opacity: a faint edge on the card fill.
     QColor cardBorder() const;
-    static constexpr qreal cardRadius() { return 12; }
-    static constexpr qreal cardBorderWidth() { return 1; }
     static constexpr qreal buttonRadius() { return 10; }
 
 private:

@@ -47,11 +47,13 @@ struct BoardFacts {
 
 struct Disk {
     std::string model;
+    std::string device; // the kernel's name, "nvme0n1"
     std::uint64_t size = 0;
 };
 
 struct Volume {
     std::string mountPoint;
+    std::string device; // what is mounted, "/dev/sda2"
     std::uint64_t size = 0;
     std::uint64_t free = 0; // what an ordinary user may still use, as df shows it
 };

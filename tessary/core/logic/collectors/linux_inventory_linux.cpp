@@ -21,11 +21,13 @@ std::string collectorJson(const LinuxInventory& inventory) {
         modules.push_back({{"size", module.size}, {"speed", module.speed}});
     Json disks = Json::array();
     for (const Disk& disk : inventory.disks)
-        disks.push_back({{"model", disk.model}, {"size", disk.size}});
+        disks.push_back({{"model", disk.model}, {"device", disk.device}, {"size", disk.size}});
     Json volumes = Json::array();
     for (const Volume& volume : inventory.volumes.sized)
-        volumes.push_back(
-            {{"letter", volume.mountPoint}, {"size", volume.size}, {"free", volume.free}});
+        volumes.push_back({{"letter", volume.mountPoint},
+                           {"device", volume.device},
+                           {"size", volume.size},
+                           {"free", volume.free}});
 
     Json json = {
         {"os",

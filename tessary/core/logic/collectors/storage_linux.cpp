@@ -38,7 +38,7 @@ std::vector<Disk> readDisks(const SystemFiles& files) {
         if (sectors == 0 || !files.exists(disk + "/device") ||
             files.attribute(disk + "/hidden") == "1")
             continue;
-        disks.push_back({diskModel(files, disk, name), sectors * 512});
+        disks.push_back({diskModel(files, disk, name), name, sectors * 512});
     }
     return disks;
 }
@@ -54,7 +54,8 @@ Volumes readVolumes(const SystemFiles& files) {
     for (std::size_t i = 0; i < mounts.size(); ++i) {
         if (answers[i].sizes)
             volumes.sized.push_back(
-                {mounts[i].mountPoint, answers[i].sizes->size, answers[i].sizes->free});
+                {mounts[i].mountPoint, mounts[i].device, answers[i].sizes->size,
+                 answers[i].sizes->free});
         else if (answers[i].late)
             volumes.late.push_back(mounts[i].mountPoint);
     }

@@ -14,10 +14,12 @@ struct MachineFacts {
     };
     struct Disk {
         std::string model;
+        std::string device; // "nvme0n1" on Linux; "" when unknown (the Windows collector does not tell it)
         std::int64_t bytes = 0;
     };
     struct Volume {
-        std::string name; // a drive letter on Windows, a mount point on Linux
+        std::string name;   // a drive letter on Windows, a mount point on Linux
+        std::string device; // what is mounted on Linux ("/dev/sda2"); "" when unknown
         std::int64_t bytes = 0;
         std::int64_t freeBytes = 0;
     };

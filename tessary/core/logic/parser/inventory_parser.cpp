@@ -1,6 +1,7 @@
 #include "logic/parser/inventory_parser.h"
 
 #include "logic/format/value_format.h"
+#include "logic/format/visible_text.h"
 #include "logic/models/row_codes.h"
 #include "text/utf8.h"
 #include "text/white_space.h"
@@ -67,7 +68,7 @@ const Json& sectionObject(const Json& root, const char* name) {
 
 // The value's ordinary text form, trimmed; empty for a missing or null member. Lists and objects
 // are never written where a text belongs and read as empty.
-std::string readText(const Json& object, const char* name) {
+std::string scalarText(const Json& object, const char* name) {
     const Json* value = member(object, name);
     if (!value)
         return {};
@@ -175,6 +176,18 @@ std::string _collapse(std::string_view text) {
     return trimmedText(collapsed);
 }
 
+// A member's text as every way out of the program shows it: cards, clipboard, reports, metrics
+// (see visibleText()).
+std::string readText(const Json& object, const char* name) {
+    return visibleText(scalarText(object, name));
+}
+
+// A name, its runs of white space made one space before any control character is shown: a tab
+// or a line break inside a name is spacing.
+std::string readName(const Json& object, const char* name) {
+    return visibleText(_collapse(scalarText(object, name)));
+}
+
 // "n × size · speed MHz": the size only when every module has the same one, the highest speed.
 std::string _modulesText(const std::vector<MachineFacts::MemoryModule>& modules) {
     const std::int64_t firstSize = modules.front().bytes;
@@ -246,7 +259,7 @@ MachineFacts readMachineFacts(std::string_view text) {
     facts.arch = readText(os, "arch");
 
     const Json& cpu = sectionObject(root, "cpu");
-    facts.cpuName = _collapse(readText(cpu, "name"));
+    facts.cpuName = readName(cpu, "name");
     facts.cpuCores = readInteger(cpu, "cores");
     facts.cpuThreads = readInteger(cpu, "threads");
     facts.cpuMegahertz = readInteger(cpu, "clock");
@@ -259,7 +272,7 @@ MachineFacts readMachineFacts(std::string_view text) {
     }
 
     const Json& gpu = sectionObject(root, "gpu");
-    facts.gpuName = _collapse(readText(gpu, "name"));
+    facts.gpuName = readName(gpu, "name");
     facts.gpuDriver = readText(gpu, "driver");
 
     const Json& board = sectionObject(root, "board");
@@ -271,20 +284,21 @@ MachineFacts readMachineFacts(std::string_view text) {
     facts.biosDate = readText(bios, "date");
 
     for (const Json* disk : readList(root, "disks", "\"disks\"")) {
-        if (std::string model = _collapse(readText(*disk, "model")); !model.empty())
-            facts.disks.push_back({std::move(model), readInteger(*disk, "size")});
+        if (std::string model = readName(*disk, "model"); !model.empty())
+            facts.disks.push_back(
+                {std::move(model), readText(*disk, "device"), readInteger(*disk, "size")});
     }
     for (const Json* volume : readList(root, "volumes", "\"volumes\"")) {
         if (std::string name = readText(*volume, "letter"); !name.empty())
-            facts.volumes.push_back(
-                {std::move(name), readInteger(*volume, "size"), readInteger(*volume, "free")});
+            facts.volumes.push_back({std::move(name), readText(*volume, "device"),
+                                     readInteger(*volume, "size"), readInteger(*volume, "free")});
     }
     if (const Json* late = member(root, "lateVolumes")) {
         if (!late->is_array())
             throw SpecsTypeError("\"lateVolumes\" is " + typeName(*late) + ", not a list");
         for (const Json& name : *late)
             if (name.is_string() && !trimmedText(name.get_ref<const std::string&>()).empty())
-                facts.lateVolumes.push_back(trimmedText(name.get_ref<const std::string&>()));
+                facts.lateVolumes.push_back(visibleText(trimmedText(name.get_ref<const std::string&>())));
     }
     return facts;
 }

@@ -2,6 +2,7 @@
 
 #include "di/tessary_controller.h"
 #include "l10n/app_strings_provider.h"
+#include "logic/format/visible_text.h"
 #include "logic/history/load_recorder.h"
 #include "platform/chosen_file.h"
 #include "platform/this_computer.h"
@@ -85,7 +86,7 @@ void ReportSaver::save(quintptr parentWindow) {
         .language = _strings.locale(),
         .header = ReportHeader{.program = std::string("Tessary ") + TESSARY_VERSION,
                                .savedAt = std::time(nullptr),
-                               .computer = computerName()},
+                               .computer = visibleText(computerName())},
         .changes = _recorder.changesFor(*state.inventory(), strings),
     };
     for (const SavedReportFormat& format : savedReportFormats()) {

@@ -30,11 +30,6 @@ QFuture<InventoryReading> TessaryService::read() const {
     return readingOf(collect());
 }
 
-QFuture<Tessary> TessaryService::load() const {
-    return read().then(QtFuture::Launch::Sync,
-                       [](const InventoryReading& reading) { return reading.inventory; });
-}
-
 QFuture<InventoryReading> TessaryService::readingOf(QFuture<std::string> collection) {
     return collection.then(QtFuture::Launch::Sync, checkedReading);
 }

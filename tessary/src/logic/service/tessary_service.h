@@ -28,9 +28,6 @@ public:
     // is a failure.
     QFuture<InventoryReading> read() const;
 
-    // read(), the inventory alone.
-    QFuture<Tessary> load() const;
-
     // The reading of `collection`, which collect() returned: a caller that keeps the collection
     // can cancel it.
     static QFuture<InventoryReading> readingOf(QFuture<std::string> collection);

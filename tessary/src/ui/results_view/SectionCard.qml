@@ -116,11 +116,23 @@ Rectangle {
             visible: text.length > 0
             width: parent.width
             color: Frame.theme.subduedText
-            font.pixelSize: 12
+            font: noteMetrics.font
             horizontalAlignment: Text.AlignRight
             wrapMode: Text.Wrap
             Accessible.ignored: true
         }
+    }
+
+    // The fonts of a row's value and of its earlier value, which measure what the value's column
+    // needs.
+    FontMetrics {
+        id: valueMetrics
+        font.pixelSize: 14
+        font.weight: 600
+    }
+    FontMetrics {
+        id: noteMetrics
+        font.pixelSize: 12
     }
 
     // Under a row while it has the keyboard or its menu is open.
@@ -268,8 +280,12 @@ Rectangle {
                     id: valueColumn
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
-                    // As wide as it needs, up to the right half; beyond that it wraps.
-                    width: Math.min(Math.max(value.implicitWidth, line.earlierNote?.implicitWidth ?? 0),
+                    // As wide as it needs, up to the right half; beyond that it wraps. What it
+                    // needs is measured apart from the texts it holds, whose implicit widths may
+                    // follow the width they are given (a right-to-left run's does in Qt 6.8):
+                    // taken from them, the width would depend on itself.
+                    width: Math.min(Math.ceil(Math.max(valueMetrics.advanceWidth(value.text),
+                                                       noteMetrics.advanceWidth(line.modelData.earlier))),
                                     line.half)
 
                     Text {
@@ -278,8 +294,7 @@ Rectangle {
                         width: parent.width
                         text: line.modelData.value
                         color: Frame.theme.onSurface
-                        font.pixelSize: 14
-                        font.weight: 600
+                        font: valueMetrics.font
                         horizontalAlignment: Text.AlignRight
                         wrapMode: Text.Wrap
                         Accessible.ignored: true

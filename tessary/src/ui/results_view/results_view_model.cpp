@@ -76,21 +76,7 @@ QString ResultsViewModel::failureSummary() const {
     const SpecsState& state = _scope.tessaryProvider().state();
     if (state.phase() != SpecsPhase::Failed)
         return {};
-    switch (state.reason()) {
-    case CollectionFailure::collectorMissing:
-        return toQString(strings.failedNoPowerShell);
-    case CollectionFailure::collectorWroteNothing:
-        return toQString(strings.failedNothingWritten);
-    case CollectionFailure::unreadableOutput:
-        return toQString(strings.failedUnreadable);
-    case CollectionFailure::nothingFound:
-        return toQString(strings.failedNothingFound);
-    case CollectionFailure::stopped:
-        return toQString(strings.failedStopped);
-    case CollectionFailure::other:
-        break;
-    }
-    return {};
+    return toQString(failureSentence(strings, state.reason()));
 }
 
 bool ResultsViewModel::slow() const {

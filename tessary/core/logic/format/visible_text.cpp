@@ -1,8 +1,6 @@
-#include "visible_text.h"
+#include "logic/format/visible_text.h"
 
 #include "text/utf8.h"
-
-#include <optional>
 
 namespace {
 
@@ -12,10 +10,6 @@ namespace {
 bool isControl(char32_t c) {
     return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029 ||
            (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
-}
-
-std::optional<std::string> visible(const std::optional<std::string>& text) {
-    return text ? std::optional(visibleText(*text)) : std::nullopt;
 }
 
 } // namespace
@@ -33,20 +27,6 @@ std::string visibleText(std::string_view text, std::string_view kept) {
         at += c.size;
     }
     return shown;
-}
-
-Tessary withVisibleText(const Tessary& inventory) {
-    std::vector<SpecSection> sections = inventory.sections();
-    for (SpecSection& section : sections)
-        for (SpecRow& row : section.rows) {
-            row.label = visible(row.label);
-            row.value = visibleText(row.value);
-            row.free = visible(row.free);
-        }
-    std::vector<std::string> lateVolumes;
-    for (const std::string& name : inventory.lateVolumes())
-        lateVolumes.push_back(visibleText(name));
-    return Tessary(std::move(sections), std::move(lateVolumes));
 }
 
 std::string visibleJson(std::string_view text) {
