@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <limits>
 #include <unordered_map>
 
 namespace {
@@ -64,17 +66,27 @@ bool isKeptByKernel(std::string_view type) {
     return std::find(kinds.begin(), kinds.end(), type) != kinds.end();
 }
 
+// A mount's id, a number in the table: compared as one, the ids cost no look into the text.
+using MountId = std::uint64_t;
+
+MountId mountId(std::string_view field) {
+    return unsignedNumber(field).value_or(std::numeric_limits<MountId>::max());
+}
+
 // The mounts of a table by id, each with the mount it stands on, to tell whether the way to a
 // mount point crosses only file systems the kernel keeps.
 class MountTree {
 public:
-    void add(std::string_view id, std::string_view parent, bool keptByKernel) {
+    // A line of the table is at least 40 bytes long, most are longer.
+    explicit MountTree(std::string_view table) { _mounts.reserve(table.size() / 64); }
+
+    void add(MountId id, MountId parent, bool keptByKernel) {
         _mounts.try_emplace(id, Mount{parent, keptByKernel ? Verdict::unknown : Verdict::notKept});
     }
 
     // Each mount is judged once, however many stand on it: linear in the table.
-    bool keptAllTheWay(std::string_view id) {
-        std::vector<Mount*> way;
+    bool keptAllTheWay(MountId id) {
+        _way.clear();
         // Where the way leaves the table, it has reached the root of this process's mounts.
         Verdict verdict = Verdict::kept;
         for (auto at = _mounts.find(id); at != _mounts.end();
@@ -86,9 +98,9 @@ public:
                 break;
             }
             mount.verdict = Verdict::onTheWay;
-            way.push_back(&mount);
+            _way.push_back(&mount);
         }
-        for (Mount* mount : way)
+        for (Mount* mount : _way)
             mount->verdict = verdict;
         return verdict == Verdict::kept;
     }
@@ -96,18 +108,19 @@ public:
 private:
     enum class Verdict { unknown, onTheWay, kept, notKept };
     struct Mount {
-        std::string_view parent;
+        MountId parent;
         Verdict verdict;
     };
-    std::unordered_map<std::string_view, Mount> _mounts;
+    std::unordered_map<MountId, Mount> _mounts;
+    std::vector<Mount*> _way; // kept from one call to the next: most ways are one mount long
 };
 
 } // namespace
 
 std::vector<LocalMount> localMounts(std::string_view mountinfo) {
     std::vector<LocalMount> mounts;
-    std::vector<std::string_view> mountIds; // of the line each entry of `mounts` comes from
-    MountTree tree;
+    std::vector<MountId> mountIds; // of the line each entry of `mounts` comes from
+    MountTree tree(mountinfo);
     // Where each device stands in `mounts`: one look-up per line, whatever the table's length.
     std::unordered_map<std::string, std::size_t> known;
     forEachLine(mountinfo, [&](std::string_view line) {
@@ -118,7 +131,8 @@ std::vector<LocalMount> localMounts(std::string_view mountinfo) {
             separator - field.begin() < 6)
             return;
         const std::string_view type = separator[1];
-        tree.add(field[0], field[1], isKeptByKernel(type));
+        const MountId id = mountId(field[0]);
+        tree.add(id, mountId(field[1]), isKeptByKernel(type));
         const std::string device = unescaped(separator[2]);
         if (!isShown(type, device))
             return;
@@ -126,10 +140,10 @@ std::vector<LocalMount> localMounts(std::string_view mountinfo) {
         const auto [place, isNew] = known.try_emplace(device, mounts.size());
         if (isNew) {
             mounts.push_back({device, std::move(mountPoint)});
-            mountIds.push_back(field[0]);
+            mountIds.push_back(id);
         } else if (mountPoint.size() < mounts[place->second].mountPoint.size()) {
             mounts[place->second].mountPoint = std::move(mountPoint);
-            mountIds[place->second] = field[0];
+            mountIds[place->second] = id;
         }
     });
     // Only now: a mount may stand on one the table lists after it.
