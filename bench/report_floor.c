@@ -34,8 +34,9 @@ static void readEach(const char* folder, const char* file) {
 
 int main(void) {
     static const char* const files[] = {
-        "/etc/os-release", "/proc/sys/kernel/osrelease", "/proc/sys/kernel/arch",
-        "/proc/cpuinfo",   "/proc/zoneinfo",             "/sys/devices/system/memory/block_size_bytes"};
+        "/etc/os-release",       "/proc/sys/kernel/osrelease",
+        "/proc/sys/kernel/arch", "/proc/cpuinfo",
+        "/proc/zoneinfo",        "/sys/devices/system/memory/block_size_bytes"};
     for (size_t i = 0; i < sizeof files / sizeof *files; ++i)
         printf("%s: %zu bytes\n", files[i], slurp(files[i]));
     readEach("/sys/devices/system/cpu", NULL);
