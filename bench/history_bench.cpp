@@ -2,7 +2,8 @@
 // with the previous state of the machine; the whole record of a load that finds the machine as
 // it was that day (the history file read and compared, nothing written), which should add under
 // 1 ms to a load; and of a load that finds a change (also written durably and renamed), whose
-// time is mostly the disk's flush.
+// time is mostly the disk's flush. And the comparison on machines of a thousand and ten thousand
+// disks and volumes, which should cost ten times as much, not a hundred.
 
 #include "logic/changes/inventory_changes.h"
 #include "logic/collectors/linux_inventory.h"
@@ -14,6 +15,8 @@
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -51,6 +54,46 @@ void BM_Compare(benchmark::State& state) {
         benchmark::DoNotOptimize(changes.data());
     }
     state.SetLabel(machine.name);
+}
+
+// The Windows fixture with `entries` disks and volumes, half of each.
+std::string withManyEntries(const std::string& text, std::int64_t entries) {
+    auto document = nlohmann::json::parse(text);
+    auto& disks = document["disks"] = nlohmann::json::array();
+    auto& volumes = document["volumes"] = nlohmann::json::array();
+    for (std::int64_t i = 0; i < entries / 2; ++i) {
+        const std::int64_t size = 1'000'000'000 * (1 + i % 7);
+        disks.push_back({{"model", "Disk model " + std::to_string(i % 50)}, {"size", size}});
+        volumes.push_back(
+            {{"letter", "/mnt/" + std::to_string(i)}, {"size", size}, {"free", size / 3}});
+    }
+    return document.dump();
+}
+
+// The same machine a while later, its lists in reverse order, one entry in a hundred grown and
+// one in a hundred gone.
+std::string laterWithManyEntries(const std::string& text) {
+    auto document = nlohmann::json::parse(text);
+    for (const char* list : {"disks", "volumes"}) {
+        auto& entries = document[list];
+        std::reverse(entries.begin(), entries.end());
+        for (std::size_t i = 0; i < entries.size(); i += 100)
+            entries[i]["size"] = entries[i]["size"].get<std::int64_t>() * 2;
+        for (std::size_t i = entries.size() / 100; i-- > 0;)
+            entries.erase(entries.begin() + std::ptrdiff_t(i * 100 + 50));
+    }
+    return document.dump();
+}
+
+void BM_CompareManyEntries(benchmark::State& state) {
+    const std::string before = withManyEntries(machines.front().before, state.range(0));
+    const Tessary earlier = parseSpecsJson(before);
+    const Tessary later = parseSpecsJson(laterWithManyEntries(before));
+    for (auto _ : state) {
+        const InventoryChanges changes = compareInventories(earlier, later);
+        benchmark::DoNotOptimize(changes.data());
+    }
+    state.SetComplexityN(state.range(0));
 }
 
 // A full history of this machine, then loads that alternate between its two states: each one is
@@ -99,6 +142,11 @@ void registerBenchmarks() {
             ->Arg(std::int64_t(i))
             ->Unit(benchmark::kMicrosecond);
     }
+    benchmark::RegisterBenchmark("BM_CompareManyEntries", BM_CompareManyEntries)
+        ->Arg(1'000)
+        ->Arg(10'000)
+        ->Unit(benchmark::kMillisecond)
+        ->Complexity(benchmark::oN);
 }
 
 } // namespace

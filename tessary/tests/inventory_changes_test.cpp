@@ -106,6 +106,22 @@ TEST(InventoryChanges, FindsWhatChangedAndIgnoresWhatMovesByItself) {
     }
 }
 
+// Two disks of one model, one of them replaced by a bigger one: the disk that stayed pairs with
+// itself wherever it stands, so one change is told, not two.
+TEST(InventoryChanges, PairsEntriesThatStayedBeforeThoseThatChanged) {
+    const Json disk1{{"model", "WDC WD40EFRX"}, {"size", 1000204886016}};
+    const Json disk2{{"model", "WDC WD40EFRX"}, {"size", 2000398934016}};
+    const Json disk3{{"model", "WDC WD40EFRX"}, {"size", 3000592982016}};
+    Json earlier = recordedDesktop();
+    earlier["disks"] = Json::array({disk1, disk2});
+    const std::vector<std::string> expected{"changed storage WDC WD40EFRX: 1.0 TB -> 3.0 TB"};
+    for (const Json& disks : {Json::array({disk2, disk3}), Json::array({disk3, disk2})}) {
+        Json later = earlier;
+        later["disks"] = disks;
+        EXPECT_EQ(describedChanges(earlier, later), expected) << disks.dump();
+    }
+}
+
 TEST(InventoryChanges, ComparesBothWaysAndFromNothing) {
     const Json desktop = recordedDesktop();
     Json upgraded = desktop;

@@ -51,6 +51,35 @@ TEST(LinuxCollectorParts, PicksLocalBlockFileSystemsOnceAtTheirShortestMountPoin
                      }));
 }
 
+// Only a volume whose size, and the way to it, the kernel keeps itself is asked without the
+// child that guards against a hang.
+TEST(LinuxCollectorParts, TellsWhichVolumesTheKernelAnswersForAlone) {
+    const std::string mountinfo =
+        // Stands on the NFS share listed after it: the way crosses a server.
+        "40 45 8:33 / /mnt/nas/usb rw - xfs /dev/sdc1 rw\n"
+        "30 1 8:2 / / rw - ext4 /dev/sda2 rw\n"
+        "31 30 0:25 / /run rw - tmpfs tmpfs rw\n"
+        "32 31 8:3 / /run/media/stick rw - vfat /dev/sda3 rw\n"
+        "33 30 0:40 / /media rw - autofs systemd-1 rw\n"
+        "34 33 8:49 / /media/backup rw - ext4 /dev/sdd1 rw\n"
+        // A cluster file system, whose size its other nodes have a say in.
+        "35 30 8:65 / /srv/shared rw - ocfs2 /dev/sde1 rw\n"
+        "45 30 0:60 / /mnt/nas rw - nfs4 server:/export rw\n"
+        // Stands on a mount missing from the table: the root of another namespace's view.
+        "46 99 8:81 / /chroot/home rw - btrfs /dev/sdf1 rw\n";
+    std::vector<std::pair<std::string, bool>> found;
+    for (const LocalMount& mount : localMounts(mountinfo))
+        found.emplace_back(mount.mountPoint, mount.keptByKernel);
+    EXPECT_EQ(found, (std::vector<std::pair<std::string, bool>>{
+                         {"/mnt/nas/usb", false},
+                         {"/", true},
+                         {"/run/media/stick", true},
+                         {"/media/backup", false},
+                         {"/srv/shared", false},
+                         {"/chroot/home", true},
+                     }));
+}
+
 // An SMBIOS memory device (type 17) of the given formatted length, with one string.
 std::string memoryDevice(std::size_t length, std::uint32_t size, std::uint32_t speed,
                          std::uint32_t extendedSize = 0, std::uint32_t configuredSpeed = 0,

@@ -2,7 +2,6 @@
 #include "logic/collectors/proc_text.h"
 #include "logic/collectors/smbios_memory.h"
 
-#include <algorithm>
 #include <unistd.h>
 
 namespace {
@@ -38,10 +37,9 @@ std::uint64_t onlineMemory(const SystemFiles& files) {
         unsignedNumber("0x" + files.attribute(folder + "block_size_bytes")).value_or(0);
     if (blockSize == 0)
         return 0;
-    const std::vector<std::string> names = files.entries(folder);
-    const auto blocks = static_cast<std::uint64_t>(
-        std::count_if(names.begin(), names.end(),
-                      [](const std::string& name) { return name.starts_with("memory"); }));
+    std::uint64_t blocks = 0;
+    files.forEachEntry(
+        folder, [&](std::string_view name) { blocks += name.starts_with("memory") ? 1 : 0; });
     // A machine has hundreds of blocks, and reading each one's state costs more than the rest of
     // the collection. When the zones hold within one block of all of them, every block is online.
     if (blocks * blockSize < presentMemory(files) + blockSize)

@@ -46,16 +46,30 @@ std::vector<Disk> readDisks(const SystemFiles& files) {
 Volumes readVolumes(const SystemFiles& files) {
     const std::vector<LocalMount> mounts =
         localMounts(files.read("/proc/self/mountinfo", SystemFiles::tableLimit));
-    std::vector<std::filesystem::path> mountPoints;
-    for (const LocalMount& mount : mounts)
-        mountPoints.push_back(files.resolve(mount.mountPoint));
-    const std::vector<VolumeAnswer> answers = askVolumeSizes(mountPoints);
+    // Asked here when the kernel keeps the size, which is what a desktop's disks are: no child to
+    // start. A recorded tree's table does not describe the folders its paths lead to, so there
+    // every volume is asked by the child.
+    std::vector<VolumeAnswer> answers(mounts.size());
+    std::vector<std::size_t> guarded;
+    std::vector<std::filesystem::path> guardedPoints;
+    for (std::size_t i = 0; i < mounts.size(); ++i) {
+        if (files.isLiveSystem() && mounts[i].keptByKernel) {
+            answers[i].sizes = askKeptVolumeSizes(files.resolve(mounts[i].mountPoint));
+        } else {
+            guarded.push_back(i);
+            guardedPoints.push_back(files.resolve(mounts[i].mountPoint));
+        }
+    }
+    if (!guarded.empty()) {
+        std::vector<VolumeAnswer> guardedAnswers = askVolumeSizes(guardedPoints);
+        for (std::size_t g = 0; g < guarded.size(); ++g)
+            answers[guarded[g]] = guardedAnswers[g];
+    }
     Volumes volumes;
     for (std::size_t i = 0; i < mounts.size(); ++i) {
         if (answers[i].sizes)
-            volumes.sized.push_back(
-                {mounts[i].mountPoint, mounts[i].device, answers[i].sizes->size,
-                 answers[i].sizes->free});
+            volumes.sized.push_back({mounts[i].mountPoint, mounts[i].device, answers[i].sizes->size,
+                                     answers[i].sizes->free});
         else if (answers[i].late)
             volumes.late.push_back(mounts[i].mountPoint);
     }

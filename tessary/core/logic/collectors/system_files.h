@@ -53,6 +53,10 @@ public:
 
     // The names in a folder in natural order (cpu2 before cpu10); empty when it cannot be read.
     std::vector<std::string> entries(std::string_view folder) const;
+    // The same names in the order the folder gives them: sorting the hundreds of a machine's
+    // memory blocks cost more than the rest of the collection.
+    void forEachEntry(std::string_view folder,
+                      const std::function<void(std::string_view name)>& visit) const;
 
     bool exists(std::string_view path) const;
 

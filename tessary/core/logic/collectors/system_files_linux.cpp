@@ -139,17 +139,22 @@ std::string SystemFiles::attribute(std::string_view path) const {
     return firstLine(read(path));
 }
 
-std::vector<std::string> SystemFiles::entries(std::string_view folder) const {
-    std::vector<std::string> names;
+void SystemFiles::forEachEntry(std::string_view folder,
+                               const std::function<void(std::string_view name)>& visit) const {
     DIR* dir = ::opendir(resolve(folder).c_str());
     if (!dir)
-        return names;
+        return;
     while (const dirent* entry = ::readdir(dir)) {
         const std::string_view name(entry->d_name);
         if (name != "." && name != "..")
-            names.emplace_back(name);
+            visit(name);
     }
     ::closedir(dir);
+}
+
+std::vector<std::string> SystemFiles::entries(std::string_view folder) const {
+    std::vector<std::string> names;
+    forEachEntry(folder, [&](std::string_view name) { names.emplace_back(name); });
     std::sort(names.begin(), names.end(), naturalLess);
     return names;
 }

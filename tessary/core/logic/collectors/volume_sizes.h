@@ -14,6 +14,10 @@ struct VolumeSizes {
 // How long one volume may take to tell its size before it is left out.
 inline constexpr std::chrono::milliseconds volumeDeadline{2000};
 
+// The size of a file system the kernel keeps itself (LocalMount::keptByKernel), asked by this
+// process: nothing when it cannot be asked.
+std::optional<VolumeSizes> askKeptVolumeSizes(const std::filesystem::path& mountPoint);
+
 // What one volume answered: its sizes; or none, because it cannot be asked, or because it had
 // not answered within the deadline (`late`: it may well be there, only slow).
 struct VolumeAnswer {

@@ -19,6 +19,14 @@ struct Answer {
     std::uint64_t known = 0;
 };
 
+Answer answerFor(const std::filesystem::path& mountPoint, std::size_t index) {
+    struct statvfs sizes {};
+    if (::statvfs(mountPoint.c_str(), &sizes) != 0)
+        return {.index = index};
+    return {index, static_cast<std::uint64_t>(sizes.f_blocks) * sizes.f_frsize,
+            static_cast<std::uint64_t>(sizes.f_bavail) * sizes.f_frsize, 1};
+}
+
 // Runs in the child, which may only make plain system calls: the parent has other threads, and
 // any of them may have held a lock at the moment of the fork.
 [[noreturn]] void answerAll(const std::vector<std::filesystem::path>& mountPoints,
@@ -32,11 +40,7 @@ struct Answer {
     ::close_range(0, 2, 0);
     ::close_range(4, ~0U, 0);
     for (std::size_t i = first; i < mountPoints.size(); ++i) {
-        struct statvfs sizes {};
-        Answer answer{.index = i};
-        if (::statvfs(mountPoints[i].c_str(), &sizes) == 0)
-            answer = {i, static_cast<std::uint64_t>(sizes.f_blocks) * sizes.f_frsize,
-                      static_cast<std::uint64_t>(sizes.f_bavail) * sizes.f_frsize, 1};
+        const Answer answer = answerFor(mountPoints[i], i);
         // Fails once the parent has stopped listening: then nobody needs the rest.
         if (::write(out, &answer, sizeof answer) != static_cast<ssize_t>(sizeof answer))
             ::_exit(1);
@@ -91,6 +95,13 @@ std::optional<Answer> nextAnswer(int from, std::chrono::milliseconds deadline, b
 }
 
 } // namespace
+
+std::optional<VolumeSizes> askKeptVolumeSizes(const std::filesystem::path& mountPoint) {
+    const Answer answer = answerFor(mountPoint, 0);
+    if (!answer.known)
+        return std::nullopt;
+    return VolumeSizes{answer.size, answer.free};
+}
 
 std::vector<VolumeAnswer> askVolumeSizes(const std::vector<std::filesystem::path>& mountPoints,
                                          std::chrono::milliseconds deadline) {
