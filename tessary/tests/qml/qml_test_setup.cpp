@@ -140,8 +140,9 @@ public Q_SLOTS:
         engine->addImportPath(QStringLiteral(MORVEK_QML_IMPORT_PATH));
         // A warning of the engine (a binding loop, a type error) is a fault in the views, even
         // where the test's own checks pass.
-        connect(engine, &QQmlEngine::warnings, this,
-                [this](const QList<QQmlError>& warnings) { _engineWarnings += warnings.size(); });
+        connect(engine, &QQmlEngine::warnings, this, [this](const QList<QQmlError>& warnings) {
+            _engineWarnings += static_cast<int>(warnings.size());
+        });
     }
 
     void cleanupTestCase() {
@@ -163,7 +164,7 @@ private:
     std::unique_ptr<TessaryScope> _scope;
     std::unique_ptr<LoadTiming> _loadTiming;
     std::unique_ptr<History> _history;
-    qsizetype _engineWarnings = 0;
+    int _engineWarnings = 0;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(tessary_qml, Setup)
