@@ -74,7 +74,7 @@ TEST(WindowPlacements, ReadsBackWhatItWroteAndNothingElse) {
         EXPECT_EQ(WindowPlacements::fromText(WindowPlacements::toText(placement)), placement);
     for (const QStringView text :
          {u"", u"1,2,3", u"1,2,3,4,5", u"1,2,3,4,minimized", u"1,2,x,4", u"1,2,0,4", u"1,2,3,4,"})
-        EXPECT_EQ(WindowPlacements::fromText(text), std::nullopt) << text.toString();
+        EXPECT_EQ(WindowPlacements::fromText(text), std::nullopt) << text.toString().toStdString();
 }
 
 TEST(WindowPlacements, NamesAnArrangementWhateverTheOrderOfItsScreens) {
