@@ -372,7 +372,8 @@ class ScreenReader(unittest.TestCase):
         program.press("Return", "Return")
         self.assertTrue(program.move_to(texts["viewLicenses"], "shift+Tab", 3))
         program.press("Return")
-        entries = [n for n in program.nodes() if role(n) == "list item" and showing(n)]
+        entries = [n for n in program.nodes()
+                   if role(n) == "list item" and showing(n) and n.parent.name == texts["licenses"]]
         self.assertGreater(len(entries), 2)
         self.assertTrue(entries[0].getState().contains(pyatspi.STATE_FOCUSED))
         # The arrows move through the licences.
@@ -508,8 +509,7 @@ class ChangesSinceTheLastLook(unittest.TestCase):
         self.assertEqual(role(entry.parent), "list")
         # Closed from the line, the list leaves the tree.
         second.press("shift+Tab", "Return")
-        self.assertTrue(wait_for(lambda: not any(role(n) == "list item"
-                                                 for n in second.nodes()), 5))
+        self.assertTrue(wait_for(lambda: not any(role(n) == "list" for n in second.nodes()), 5))
 
 
 class SlowAndFailedLoads(unittest.TestCase):

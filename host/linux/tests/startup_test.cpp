@@ -172,6 +172,7 @@ public:
         process.setProcessEnvironment(environment);
         process.setProcessChannelMode(QProcess::ForwardedChannels);
         process.start(QStringLiteral(TESSARY_INSTALLED_PROGRAM), {});
+        process.waitForStarted();
     }
     ~Started() {
         if (process.state() != QProcess::NotRunning) {
@@ -264,7 +265,9 @@ TEST(InstalledProgram, ASecondStartLeavesOneWindow) {
     first.process.kill();
     ASSERT_TRUE(first.process.waitForFinished(15000));
     ASSERT_TRUE(waitUntil([&] { return x11::countWindows(display.get(), "Tessary") == 0; }, 5000));
-    ASSERT_FALSE(QDir(runtime.path()).isEmpty()) << "the killed program left no socket to test";
+    ASSERT_FALSE(
+        QDir(runtime.path()).isEmpty(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot))
+        << "the killed program left no socket to test";
     Started third(data.path(), runtime.path());
     EXPECT_TRUE(windowOf(display.get()));
     EXPECT_EQ(third.process.state(), QProcess::Running);

@@ -327,7 +327,7 @@ Item {
             compare(named("footerLink").Accessible.description, "");
             // The menu buttons say what they open.
             for (const name of ["languageButton", "overflowButton"])
-                compare(named(name).Accessible.description, "Opens a menu");
+                compare(named(name).Accessible.description, "Öffnet ein Menü"); // German by now
         }
     }
 }
