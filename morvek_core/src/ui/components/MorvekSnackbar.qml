@@ -94,7 +94,7 @@ Rectangle {
         focusPolicy: Qt.StrongFocus
         onClicked: {
             if (snackbar._run)
-                snackbar._run();
+                snackbar._run.call(snackbar);
         }
 
         Rectangle {

@@ -210,8 +210,12 @@ Item {
                         required property var modelData
                         required property int index
                         // The place of the section's first entry in the whole list.
-                        readonly property int firstEntry: Results.changes.sections.slice(0, index)
-                            .reduce((count, earlier) => count + earlier.lines.length, 0)
+                        readonly property int firstEntry: {
+                            let count = 0;
+                            for (let i = 0; i < index; ++i)
+                                count += Results.changes.sections[i].lines.length;
+                            return count;
+                        }
 
                         width: listColumn.width
                         spacing: 4
