@@ -5,6 +5,7 @@
 #include "engine/embedding.h"
 #include "screen_retriever.h"
 #include "session_bus.h"
+#include "single_instance.h"
 #include "terminal_answers.h"
 #include "window_manager.h"
 #include "window_system.h"
@@ -21,6 +22,7 @@
 #include <QWindow>
 
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <thread>
 
@@ -97,6 +99,11 @@ int main(int argc, char** argv) {
     QGuiApplication::setApplicationName(QStringLiteral(TESSARY_APP_ID));
     QGuiApplication::setDesktopFileName(QStringLiteral(TESSARY_APP_ID));
     QGuiApplication::setWindowIcon(windowIcon());
+    // A window of an earlier start comes forward instead of a second one.
+    const std::unique_ptr<SingleInstance> instance =
+        SingleInstance::claim(QStringLiteral(TESSARY_APP_ID));
+    if (!instance)
+        return 0;
 
     const engine::Project project =
         projectBeside(QCoreApplication::applicationDirPath(), QCoreApplication::arguments());
@@ -110,6 +117,7 @@ int main(int argc, char** argv) {
     auto* window = reinterpret_cast<QWindow*>(engine::nativeWindowOf(controller));
     window->setTitle(QStringLiteral("tessary"));
     window->setPosition(10, 10);
+    instance->setWindow(window);
     engine::setNextFrameCallback(
         engine, [](void* shown) { static_cast<QWindow*>(shown)->show(); }, window);
     engine::forceRedraw(controller);

@@ -96,6 +96,7 @@ TEST(AppStrings, EveryLanguageKeepsThePlacesOfItsPatterns) {
             {s.changesSince, {"{date}"}},
             {s.noChangesSince, {"{date}"}},
             {s.changeWas, {"{row}", "{value}"}},
+            {s.savedToFile, {"{file}", "{folder}"}},
             {s.changeAdded, {"{row}"}},
             {s.changeRemoved, {"{row}"}},
             {s.datePattern, {"{day}", "{month}", "{year}"}},
@@ -120,10 +121,10 @@ TEST(AppStrings, EveryLanguageKeepsThePlacesOfItsPatterns) {
 TEST(AppStrings, WindowActionTextsAreCompleteInEveryLanguage) {
     for (const MorvekLocale locale : allMorvekLocales) {
         const AppStrings& s = appStringsFor(locale);
-        const std::string_view all[] = {s.refresh,     s.saveReport,    s.copyValue,
-                                        s.copyRow,     s.refreshFailed, s.saveDialogTitle,
-                                        s.formatText,  s.formatJson,    s.formatHtml,
-                                        s.savedToFile, s.saveFailed};
+        const std::string_view all[] = {s.refresh,         s.saveReport,  s.copyValue,
+                                        s.copyRow,         s.openFolder,  s.refreshFailed,
+                                        s.saveDialogTitle, s.formatText,  s.formatJson,
+                                        s.formatHtml,      s.savedToFile, s.saveFailed};
         for (const std::string_view text : all) {
             EXPECT_FALSE(text.empty()) << localeCode(locale);
             EXPECT_EQ(QString::fromUtf8(text).trimmed(), QString::fromUtf8(text));
@@ -176,28 +177,34 @@ TEST(PluralForms, GroupTheCountsAsEachLanguageDoes) {
             EXPECT_EQ(pluralFormOf(c.locale, count), form) << localeCode(c.locale) << " " << count;
 }
 
-// The changes line has a text for every form its language gives a count, with both places.
-TEST(PluralForms, EveryLanguageWritesEachFormOfTheChangesLine) {
+// The changes line and a card's spoken title have a text for every form their language gives a
+// count, with every place.
+TEST(PluralForms, EveryLanguageWritesEachFormOfItsCounts) {
     for (const MorvekLocale locale : allMorvekLocales) {
         const AppStrings& s = appStringsFor(locale);
-        std::set<std::string_view> used;
-        for (std::uint64_t count = 1; count <= 200; ++count) {
-            const PluralForm form = pluralFormOf(locale, count);
-            const std::string_view text = pluralText(s.changesCount, locale, count);
-            if (form != PluralForm::other) {
-                EXPECT_NE(text, s.changesCount.other) << localeCode(locale) << " " << count;
+        const struct {
+            const PluralText& text;
+            std::string_view otherPlace;
+        } counts[] = {{s.changesCount, "{date}"}, {s.cardRows, "{title}"}};
+        for (const auto& [plural, otherPlace] : counts) {
+            std::set<std::string_view> used;
+            for (std::uint64_t count = 1; count <= 200; ++count) {
+                const PluralForm form = pluralFormOf(locale, count);
+                const std::string_view text = pluralText(plural, locale, count);
+                if (form != PluralForm::other) {
+                    EXPECT_NE(text, plural.other) << localeCode(locale) << " " << count;
+                }
+                EXPECT_NE(text.find("{n}"), std::string_view::npos) << localeCode(locale);
+                EXPECT_NE(text.find(otherPlace), std::string_view::npos) << localeCode(locale);
+                used.insert(text);
             }
-            EXPECT_NE(text.find("{n}"), std::string_view::npos) << localeCode(locale);
-            EXPECT_NE(text.find("{date}"), std::string_view::npos) << localeCode(locale);
-            used.insert(text);
+            // No form is written and then never used.
+            std::set<std::string_view> written;
+            for (const std::string_view text : {plural.one, plural.few, plural.many, plural.other})
+                if (!text.empty())
+                    written.insert(text);
+            EXPECT_EQ(used, written) << localeCode(locale);
         }
-        // No form is written and then never used.
-        std::set<std::string_view> written;
-        for (const std::string_view text :
-             {s.changesCount.one, s.changesCount.few, s.changesCount.many, s.changesCount.other})
-            if (!text.empty())
-                written.insert(text);
-        EXPECT_EQ(used, written) << localeCode(locale);
         EXPECT_NE(s.rowWas.find("{value}"), std::string_view::npos) << localeCode(locale);
         EXPECT_FALSE(s.rowNew.empty()) << localeCode(locale);
     }

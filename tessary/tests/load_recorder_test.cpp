@@ -130,7 +130,8 @@ TEST_F(LoadRecorderTest, ASavedReportEndsWithTheChanges) {
     look(machine("After"));
     const QString path = folder.filePath(u"report.txt"_s);
     ReportSaver saver(scope->tessaryProvider(), scope->loadRecorderProvider(),
-                      scope->appStringsProvider(), [&](const SaveFileRequest&) {
+                      scope->appStringsProvider(), frame.settingsServiceProvider(),
+                      [&](const SaveFileRequest&) {
                           return QtFuture::makeReadyFuture(
                               std::optional<SaveFileChoice>(SaveFileChoice{path, 0}));
                       });

@@ -52,7 +52,8 @@ protected:
         awaitFuture(scope->tessaryProvider().load(), 30s);
         ASSERT_EQ(scope->tessaryProvider().state().document(), document);
         saver.emplace(scope->tessaryProvider(), scope->loadRecorderProvider(),
-                      scope->appStringsProvider(), [this](const SaveFileRequest& request) {
+                      scope->appStringsProvider(), frame.settingsServiceProvider(),
+                      [this](const SaveFileRequest& request) {
                           requests.push_back(request);
                           answer = std::make_shared<QPromise<std::optional<SaveFileChoice>>>();
                           answer->start();
@@ -119,7 +120,9 @@ TEST_F(ReportSaverTest, WritesTheChosenFormatInPlaceOfTheFile) {
         EXPECT_TRUE(saver->busy());
         const QList<QVariant> finished = choose(SaveFileChoice{path, type});
         ASSERT_EQ(finished.size(), 2) << "type " << type;
-        EXPECT_EQ(finished[0].toString(), u"Report saved: report."_s + QString::number(type));
+        EXPECT_EQ(finished[0].toString(), u"Report saved as report."_s + QString::number(type) +
+                                              u" in "_s +
+                                              QDir::toNativeSeparators(saveFolder.path()));
         EXPECT_TRUE(finished[1].toBool());
         EXPECT_FALSE(saver->busy());
         const QByteArray saved = contents(path);
@@ -171,6 +174,29 @@ TEST_F(ReportSaverTest, CancellingSavesAndSaysNothing) {
     EXPECT_TRUE(QDir(saveFolder.path()).isEmpty());
 }
 
+// The dialog starts on the type saved last, in this run and the next; a failed or cancelled save
+// changes nothing.
+TEST_F(ReportSaverTest, StartsOnTheTypeSavedLast) {
+    saver->save(0);
+    EXPECT_EQ(requests.back().chosenType, 0);
+    choose(SaveFileChoice{saveFolder.filePath(u"report.html"_s), 2});
+    saver->save(0);
+    EXPECT_EQ(requests.back().chosenType, 2);
+    choose(SaveFileChoice{saveFolder.filePath(u"missing/report.json"_s), 1});
+    saver->save(0);
+    EXPECT_EQ(requests.back().chosenType, 2);
+
+    ReportSaver next(scope->tessaryProvider(), scope->loadRecorderProvider(),
+                     scope->appStringsProvider(), frame.settingsServiceProvider(),
+                     [this](const SaveFileRequest& request) {
+                         requests.push_back(request);
+                         return QtFuture::makeReadyFuture(std::optional<SaveFileChoice>());
+                     });
+    next.save(0);
+    EXPECT_EQ(requests.back().chosenType, 2);
+    EXPECT_EQ(startingType(requests.back()).extension, u"html"_s);
+}
+
 // While the dialog is open another press opens no second one.
 TEST_F(ReportSaverTest, SavesOneAtATime) {
     saver->save(0);
@@ -190,7 +216,8 @@ TEST_F(ReportSaverTest, FallsBackToTheToolkitsDialog) {
     EXPECT_EQ(
         dialog[1].toStringList(),
         (QStringList{u"Plain text (*.txt)"_s, u"JSON data (*.json)"_s, u"Web page (*.html)"_s}));
-    EXPECT_TRUE(QFileInfo(dialog[2].toUrl().toLocalFile()).isDir());
+    EXPECT_EQ(dialog[2].toInt(), 0);
+    EXPECT_TRUE(QFileInfo(dialog[3].toUrl().toLocalFile()).isDir());
     EXPECT_TRUE(saver->busy());
 
     QSignalSpy finished(&*saver, &ReportSaver::finished);

@@ -12,6 +12,7 @@
 #include <QRect>
 
 #include <functional>
+#include <optional>
 
 namespace engine {
 
@@ -31,6 +32,11 @@ public:
     // Shows the window; a window the user has already closed stays closed.
     virtual bool show() = 0;
     virtual bool focus() = 0;
+    // Where the window is now; nothing where the platform's frame cannot tell.
+    virtual std::optional<WindowPlacement> placement() const { return std::nullopt; }
+    // Calls `changed` on the event loop whenever the window moves, is resized, maximised or
+    // restored, for as long as the window lives.
+    virtual void watchPlacement(std::function<void()> changed) { (void)changed; }
 };
 
 // Published as "screen_retriever": where the pointer is, and which display holds a point.

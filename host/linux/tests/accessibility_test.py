@@ -4,10 +4,14 @@ Japanese, and checks what the reader finds once the inventory is shown: the name
 a heading and a named group per card with its rows, the card area a named group holding the
 keyboard, nothing of views that are not on screen, and the footer a link read by its text. Then it
 drives the window with the keyboard, as a screen reader's user does, and checks what the reader is
-told: the "copied" confirmation after Copy all and after a row menu's Copy row, and nothing of the
-about page behind the licences. Last it starts the program twice on one settings folder and checks
-that a refresh that finds nothing new is announced, and that the second start tells what changed
-since the first.
+told: the "copied" confirmation after Copy all and after a row menu's Copy row, the theme switch's
+new name, each card entered once as its title and rows and each row once, the keyboard back on
+the opener after Escape from every menu and dialog level, the licences moved through with the
+arrows, and nothing of the about page behind the licences. It starts the program twice on one
+settings folder and checks that a refresh that finds nothing new is announced, and that the
+second start tells what changed since the first, in a list the keyboard reaches and reads. Last,
+loads made slow and failing on purpose (TESSARY_TEST_LOAD): the loading view, Cancel and the
+failure are heard.
 
 Run inside a D-Bus session on an X display (dbus-run-session, xvfb-run), with the program and
 tessary-report as arguments; xdotool types the keys. tessary-report prints the same inventory in
@@ -49,6 +53,13 @@ TEXTS = {
         "viewLicenses": "View licenses",
         "close": "Close",
         "licenses": "Licenses",
+        "switchedTheme": "Switch to dark",
+        "opensMenu": "Opens a menu",
+        "back": "Back",
+        "cancel": "Cancel",
+        "failed": "Could not read the PC specifications.",
+        "stopped": "Reading was stopped.",
+        "unreadable": "The collected information could not be read.",
     },
     "ja": {
         "switchTheme": "ライトテーマに切り替え",
@@ -66,6 +77,13 @@ TEXTS = {
         "viewLicenses": "ライセンスを表示",
         "close": "閉じる",
         "licenses": "ライセンス",
+        "switchedTheme": "ダークテーマに切り替え",
+        "opensMenu": "メニューを開きます",
+        "back": "戻る",
+        "cancel": "キャンセル",
+        "failed": "PC のスペックを読み取れませんでした.",
+        "stopped": "読み取りを中止しました。",
+        "unreadable": "収集した情報を読み取れませんでした。",
     },
 }
 
@@ -98,6 +116,10 @@ class Events:
         """The name of what took the keyboard last, if anything did since `clear`."""
         names = [name for kind, _, name, on in self.heard if kind.endswith("focused") and on]
         return names[-1] if names else None
+
+    def all_focused(self):
+        """The names of everything that took the keyboard since `clear`, in order."""
+        return [name for kind, _, name, on in self.heard if kind.endswith("focused") and on]
 
     def shown(self, wanted_role):
         """The names of the items of `wanted_role` that came on show since `clear`."""
@@ -187,13 +209,20 @@ def report_sections(locale):
 class Program:
     """The program, started in `locale`, and its application on the accessibility bus."""
 
-    def __init__(self, locale, data=None):
-        """`data`: the settings folder to start with; a new, empty one without it."""
+    def __init__(self, locale, data=None, load=None):
+        """`data`: the settings folder to start with; a new, empty one without it. `load`: how a
+        load is to be slowed or failed (TESSARY_TEST_LOAD)."""
         self.data = None if data else tempfile.TemporaryDirectory()
         data = data or self.data.name
+        # A runtime folder of its own: no earlier start's window is found there.
+        self.runtime = tempfile.TemporaryDirectory()
         environment = dict(os.environ, MORVEK_DATA_DIR=data, MORVEK_LOCALE=locale,
+                           XDG_RUNTIME_DIR=self.runtime.name,
                            QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
         environment.pop("QT_QPA_PLATFORM", None)
+        environment.pop("TESSARY_TEST_LOAD", None)
+        if load:
+            environment["TESSARY_TEST_LOAD"] = load
         self.process = subprocess.Popen([PROGRAM], env=environment)
         self.app = wait_for(self._find_app)
         if self.app is None:
@@ -248,6 +277,7 @@ class Program:
             self.process.kill()
         if self.data:
             self.data.cleanup()
+        self.runtime.cleanup()
 
 
 class ScreenReader(unittest.TestCase):
@@ -292,12 +322,21 @@ class ScreenReader(unittest.TestCase):
         self.assertEqual([h.name for h in headings], [title for title, _ in sections])
         for heading, (title, rows) in zip(headings, sections):
             card = heading.parent
-            self.assertEqual(card.name, title)
+            # The group says how many rows follow, once, on the way in.
+            self.assertTrue(card.name.startswith(title), card.name)
+            self.assertIn(str(len(rows)), card.name[len(title):])
             self.assertEqual([steady(n.name) for n in walk(card) if n.name != title],
                              [steady(row) for row in rows])
+        # The menu buttons say what they open.
+        for key in ("language", "moreOptions"):
+            button = next(n for n in nodes if n.name == texts[key])
+            self.assertEqual(button.description, texts["opensMenu"])
 
         program.focus_window()
+        self.check_card_entered_once(program, sections)
         self.check_copies_announced(program, texts, sections[0][1][0])
+        self.check_theme_switch_heard(program, texts)
+        self.check_keyboard_back_after_escape(program, texts, sections[0][1][0])
         self.check_about_page_left_behind(program, texts)
 
     def check_copies_announced(self, program, texts, first_row):
@@ -316,6 +355,70 @@ class ScreenReader(unittest.TestCase):
         EVENTS.clear()
         program.press("Return")
         self.assertTrue(copied())
+
+    def check_card_entered_once(self, program, sections):
+        """Tab onto a card: the keyboard lands once, on its row, read as "label: value"."""
+        first_row = sections[0][1][0]
+        self.assertTrue(program.move_to(first_row))
+        self.assertEqual(EVENTS.all_focused(), [first_row])
+        # Down goes to the next row, once.
+        EVENTS.clear()
+        program.press("Down")
+        self.assertEqual(EVENTS.all_focused(), [sections[0][1][1]])
+        program.press("Up")
+
+    def check_theme_switch_heard(self, program, texts):
+        """A press of the theme switch is answered with its new name; the next press goes back."""
+        self.assertTrue(program.move_to(texts["switchTheme"], "shift+Tab"))
+        EVENTS.clear()
+        program.press("Return")
+        self.assertTrue(wait_for(lambda: texts["switchedTheme"] in EVENTS.said(),
+                                 5), EVENTS.said())
+        program.press("Return", "Return")
+
+    def check_keyboard_back_after_escape(self, program, texts, first_row):
+        """Escape from every menu and every level of the about dialog gives the keyboard back to
+        what opened it, never to nothing."""
+        for opener in ("language", "moreOptions"):
+            self.assertTrue(program.move_to(texts[opener]), opener)
+            program.press("Return")
+            EVENTS.clear()
+            program.press("Escape")
+            self.assertEqual(EVENTS.focused(), texts[opener])
+
+        self.assertTrue(program.move_to(first_row))
+        program.press("shift+F10")
+        EVENTS.clear()
+        program.press("Escape")
+        self.assertEqual(EVENTS.focused(), first_row)
+
+        # The about dialog, one level at a time: a licence text, the list, the about page.
+        self.assertTrue(program.move_to(texts["moreOptions"], "shift+Tab"))
+        program.press("Return", "Return")
+        self.assertTrue(program.move_to(texts["viewLicenses"], "shift+Tab", 3))
+        program.press("Return")
+        entries = [n for n in program.nodes()
+                   if role(n) == "list item" and showing(n) and n.parent.name == texts["licenses"]]
+        self.assertGreater(len(entries), 2)
+        self.assertTrue(entries[0].getState().contains(pyatspi.STATE_FOCUSED))
+        # The arrows move through the licences.
+        EVENTS.clear()
+        program.press("Down")
+        self.assertEqual(EVENTS.focused(), entries[1].name)
+        program.press("Up", "Return")
+        EVENTS.clear()
+        program.press("Escape")
+        self.assertEqual(EVENTS.focused(), entries[0].name)
+        # The entry that had the keyboard still answers once it is left behind: a reader told of
+        # the focus change asks it, and a gone object silences the reader.
+        left = entries[0]
+        EVENTS.clear()
+        program.press("Escape")
+        self.assertEqual(EVENTS.focused(), texts["viewLicenses"])
+        self.assertEqual(left.name, entries[0].name)
+        EVENTS.clear()
+        program.press("Escape")
+        self.assertEqual(EVENTS.focused(), texts["moreOptions"])
 
     def check_about_page_left_behind(self, program, texts):
         """Behind the licences page, nothing of the about page is in the tree."""
@@ -411,6 +514,65 @@ class ChangesSinceTheLastLook(unittest.TestCase):
         self.assertIsNotNone(row, "no changed row")
         self.assertTrue(row.name.startswith("Operating system: "), row.name)
         self.assertEqual(len(records(history)), 2)
+
+        # The line says it is closed; opened, it says so, and the list is the next stop, its
+        # entry read whole.
+        self.assertTrue(line.name.endswith(", closed"), line.name)
+        second.focus_window()
+        self.assertTrue(second.move_to(line.name))
+        EVENTS.clear()
+        second.press("Return")
+        self.assertTrue(wait_for(lambda: any(name.startswith("1 change since ")
+                                             and name.endswith(", open")
+                                             for name in EVENTS.said()), 5),
+                        EVENTS.said())
+        EVENTS.clear()
+        second.press("Tab")
+        self.assertEqual(EVENTS.all_focused(), [row.name])
+        entry = second.find(lambda n: n.name == row.name and role(n) == "list item")
+        self.assertIsNotNone(entry, "the change is no list item")
+        self.assertEqual(role(entry.parent), "list")
+        # Closed from the line, the list leaves the tree.
+        second.press("shift+Tab", "Return")
+        self.assertTrue(wait_for(lambda: not any(role(n) == "list" for n in second.nodes()), 5))
+
+
+class SlowAndFailedLoads(unittest.TestCase):
+    """Loads slowed and failed on purpose: what a screen reader hears of them."""
+
+    def test_a_slow_load_offers_cancel_and_says_it_stopped(self):
+        texts = TEXTS["en"]
+        EVENTS.clear()
+        program = Program("en", load="delay=60")
+        self.addCleanup(program.close)
+        self.assertTrue(wait_for(lambda: texts["loading"] in EVENTS.said()
+                                 or program.find(lambda n: n.name.startswith(texts["loading"]),
+                                                 1), 10))
+        # After 15 s Cancel takes the keyboard.
+        cancel = wait_for(lambda: texts["cancel"] in EVENTS.all_focused(), 30)
+        self.assertTrue(cancel, EVENTS.all_focused())
+        program.focus_window()
+        EVENTS.clear()
+        program.press("Return")
+        heard = wait_for(lambda: [name for name in EVENTS.said()
+                                  if texts["stopped"] in name], 10)
+        self.assertTrue(heard, EVENTS.said())
+        self.assertTrue(heard[0].startswith(texts["failed"]), heard[0])
+        self.assertTrue(wait_for(lambda: texts["retry"] in EVENTS.all_focused(), 5))
+
+    def test_a_failed_load_is_heard_with_its_reason(self):
+        for locale in ("en", "ja"):
+            texts = TEXTS[locale]
+            EVENTS.clear()
+            program = Program(locale, load="delay=1,fail")
+            self.addCleanup(program.close)
+            heard = wait_for(lambda: [name for name in EVENTS.said()
+                                      if texts["unreadable"] in name], 15)
+            self.assertTrue(heard, EVENTS.said())
+            retry = program.find(lambda n: n.name == texts["retry"])
+            self.assertIsNotNone(retry)
+            self.assertTrue(wait_for(lambda: retry.getState().contains(pyatspi.STATE_FOCUSED)))
+            program.close()
 
 
 if __name__ == "__main__":

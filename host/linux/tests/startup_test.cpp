@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -161,6 +162,118 @@ TEST(InstalledProgram, OpensItsWindowSavesTheLanguageAndClosesCleanly) {
     // The views run without a warning of the QML engine ("file.qml:12:5: ...").
     EXPECT_FALSE(QRegularExpression(QStringLiteral(R"(\.qml:\d+(:\d+)?: )")).match(log).hasMatch())
         << log.toStdString();
+}
+
+// The installed program in throw-away settings and runtime folders, on the test's display.
+class Started {
+public:
+    Started(const QString& data, const QString& runtime) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("MORVEK_DATA_DIR"), data);
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+        environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        process.setProcessEnvironment(environment);
+        process.setProcessChannelMode(QProcess::ForwardedChannels);
+        process.start(QStringLiteral(TESSARY_INSTALLED_PROGRAM), {});
+        process.waitForStarted();
+    }
+    ~Started() {
+        if (process.state() != QProcess::NotRunning) {
+            process.kill();
+            process.waitForFinished();
+        }
+    }
+
+    QProcess process;
+};
+
+// Its window, once it shows.
+std::optional<x11::Window> windowOf(Display* display) {
+    std::optional<x11::Window> window;
+    waitUntil([&] { return (window = x11::findWindow(display, "Tessary")); }, 20000);
+    return window;
+}
+
+// The window opens where it was left, as large as it was; where that is on no screen any more,
+// centred again.
+TEST(InstalledProgram, OpensWhereItWasLeftAndNeverOffTheScreen) {
+    const x11::DisplayPtr display = x11::openDisplay();
+    ASSERT_TRUE(display) << "no X display; run under xvfb-run";
+    QTemporaryDir data;
+    QTemporaryDir runtime;
+    const x11::Area left{130, 90, 908, 627};
+    {
+        Started first(data.path(), runtime.path());
+        const std::optional<x11::Window> window = windowOf(display.get());
+        ASSERT_TRUE(window);
+        x11::moveResize(display.get(), *window, left);
+        ASSERT_TRUE(waitUntil([&] { return x11::areaOf(display.get(), *window) == left; }, 5000));
+        // A moment for the place to settle and be written.
+        QThread::msleep(1500);
+        x11::requestClose(display.get(), *window);
+        ASSERT_TRUE(first.process.waitForFinished(15000));
+    }
+    {
+        Started second(data.path(), runtime.path());
+        const std::optional<x11::Window> window = windowOf(display.get());
+        ASSERT_TRUE(window);
+        EXPECT_EQ(x11::areaOf(display.get(), *window), left);
+        x11::requestClose(display.get(), *window);
+        ASSERT_TRUE(second.process.waitForFinished(15000));
+    }
+
+    // The same arrangement of screens, with the window left far beyond them.
+    QFile settings(data.filePath(QStringLiteral("tessary/settings.json")));
+    ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
+    QByteArray text = settings.readAll();
+    settings.close();
+    ASSERT_TRUE(text.contains("\"130,90,908,627\"")) << text.toStdString();
+    text.replace("\"130,90,908,627\"", "\"9000,9000,908,627\"");
+    ASSERT_TRUE(settings.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    settings.write(text);
+    settings.close();
+    Started third(data.path(), runtime.path());
+    const std::optional<x11::Window> window = windowOf(display.get());
+    ASSERT_TRUE(window);
+    const int screenWidth = DisplayWidth(display.get(), DefaultScreen(display.get()));
+    const int screenHeight = DisplayHeight(display.get(), DefaultScreen(display.get()));
+    EXPECT_EQ(x11::areaOf(display.get(), *window),
+              (x11::Area{(screenWidth - 1100) / 2, (screenHeight - 760) / 2, 1100, 760}));
+}
+
+// One window per user and display: a second start brings the first window forward and ends; a
+// socket left by a program that was killed stops no later start.
+TEST(InstalledProgram, ASecondStartLeavesOneWindow) {
+    const x11::DisplayPtr display = x11::openDisplay();
+    ASSERT_TRUE(display) << "no X display; run under xvfb-run";
+    QTemporaryDir data;
+    QTemporaryDir runtime;
+    Started first(data.path(), runtime.path());
+    ASSERT_TRUE(windowOf(display.get()));
+
+    Started second(data.path(), runtime.path());
+    ASSERT_TRUE(second.process.waitForFinished(15000));
+    EXPECT_EQ(second.process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.process.exitCode(), 0);
+    EXPECT_EQ(x11::countWindows(display.get(), "Tessary"), 1);
+    EXPECT_EQ(first.process.state(), QProcess::Running);
+
+    // Another user (another runtime folder) has a window of their own.
+    QTemporaryDir otherRuntime;
+    Started other(data.path(), otherRuntime.path());
+    EXPECT_TRUE(waitUntil([&] { return x11::countWindows(display.get(), "Tessary") == 2; }, 20000));
+    other.process.kill();
+    other.process.waitForFinished();
+
+    first.process.kill();
+    ASSERT_TRUE(first.process.waitForFinished(15000));
+    ASSERT_TRUE(waitUntil([&] { return x11::countWindows(display.get(), "Tessary") == 0; }, 5000));
+    ASSERT_FALSE(
+        QDir(runtime.path()).isEmpty(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot))
+        << "the killed program left no socket to test";
+    Started third(data.path(), runtime.path());
+    EXPECT_TRUE(windowOf(display.get()));
+    EXPECT_EQ(third.process.state(), QProcess::Running);
 }
 
 TEST(InstalledProgram, ExitsWithOneWhenItsViewCannotBeCreated) {

@@ -2,6 +2,7 @@
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <vector>
 
 namespace x11 {
 
@@ -22,22 +23,52 @@ DisplayPtr openDisplay() {
     return DisplayPtr(XOpenDisplay(nullptr), &XCloseDisplay);
 }
 
-std::optional<Window> findWindow(Display* display, const std::string& title) {
+namespace {
+
+// The mapped top-level windows titled `title`, in stacking order.
+std::vector<Window> windowsTitled(Display* display, const std::string& title) {
     Window root = 0, parent = 0;
     Window* children = nullptr;
     unsigned count = 0;
     if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count))
-        return std::nullopt;
-    std::optional<Window> found;
-    for (unsigned i = 0; i < count && !found; ++i) {
+        return {};
+    std::vector<Window> found;
+    for (unsigned i = 0; i < count; ++i) {
         XWindowAttributes attributes;
         if (windowName(display, children[i]) == title &&
             XGetWindowAttributes(display, children[i], &attributes) &&
             attributes.map_state == IsViewable)
-            found = children[i];
+            found.push_back(children[i]);
     }
     XFree(children);
     return found;
+}
+
+} // namespace
+
+std::optional<Window> findWindow(Display* display, const std::string& title) {
+    const std::vector<Window> found = windowsTitled(display, title);
+    return found.empty() ? std::nullopt : std::optional(found.front());
+}
+
+int countWindows(Display* display, const std::string& title) {
+    return int(windowsTitled(display, title).size());
+}
+
+std::optional<Area> areaOf(Display* display, Window window) {
+    XWindowAttributes attributes;
+    int x = 0;
+    int y = 0;
+    Window child = 0;
+    if (!XGetWindowAttributes(display, window, &attributes) ||
+        !XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &x, &y, &child))
+        return std::nullopt;
+    return Area{x, y, attributes.width, attributes.height};
+}
+
+void moveResize(Display* display, Window window, const Area& area) {
+    XMoveResizeWindow(display, window, area.x, area.y, unsigned(area.width), unsigned(area.height));
+    XFlush(display);
 }
 
 void requestClose(Display* display, Window window) {

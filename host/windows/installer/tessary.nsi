@@ -6,8 +6,9 @@
 ; Pages: welcome, the licences, the folder, the files, and a finish page that starts the program
 ; (ticked), all in the language picked first. Silent: setup.exe /S [/LANGUAGE=<code>] (en, ru, id,
 ; cs, de, es, fr, it, nl, pl, pt, sv, tr, zh, ja, ko; otherwise the system's language).
-; The uninstaller takes /S too. It keeps the user's settings (%APPDATA%\Morvek\tessary), as
-; Windows programs do, unless the user ticks "remove my settings" on its components page.
+; The uninstaller takes /S too, and speaks the language picked at install. It keeps the user's
+; settings (%APPDATA%\Morvek\tessary), as Windows programs do, unless the user ticks "remove my
+; settings" on its components page.
 
 Unicode true
 Target amd64-unicode
@@ -73,18 +74,13 @@ VIAddVersionKey /LANG=${LANG_ENGLISH} "FileDescription" "Tessary setup"
 VIAddVersionKey /LANG=${LANG_ENGLISH} "FileVersion" "${VERSION}"
 VIAddVersionKey /LANG=${LANG_ENGLISH} "LegalCopyright" "Morvek"
 
-; /LANGUAGE=<code> picks the language without the dialog.
+; The language whose code is in $0, then on to the label "picked"; on past it for any other.
 !macro PICK_LANGUAGE CODE NSIS_NAME
     StrCmp $0 "${CODE}" 0 +3
     StrCpy $LANGUAGE ${LANG_${NSIS_NAME}}
     Goto picked
 !macroend
-
-Function .onInit
-    ${GetParameters} $1
-    ClearErrors
-    ${GetOptions} $1 "/LANGUAGE=" $0
-    IfErrors ask
+!macro PICK_ANY_LANGUAGE
     !insertmacro PICK_LANGUAGE en English
     !insertmacro PICK_LANGUAGE ru Russian
     !insertmacro PICK_LANGUAGE id Indonesian
@@ -101,9 +97,26 @@ Function .onInit
     !insertmacro PICK_LANGUAGE zh SimpChinese
     !insertmacro PICK_LANGUAGE ja Japanese
     !insertmacro PICK_LANGUAGE ko Korean
+!macroend
+
+; /LANGUAGE=<code> picks the language without the dialog.
+Function .onInit
+    ${GetParameters} $1
+    ClearErrors
+    ${GetOptions} $1 "/LANGUAGE=" $0
+    IfErrors ask
+    !insertmacro PICK_ANY_LANGUAGE
   ask:
     ; Shows the dialog unless the installer is silent, which keeps the system's language.
     !insertmacro MUI_LANGDLL_DISPLAY
+  picked:
+FunctionEnd
+
+; The uninstaller speaks the language chosen at install, which the installer wrote for the
+; program; without it, the system's.
+Function un.onInit
+    ReadRegStr $0 HKLM "${APP_KEY}" "InstallerLanguage"
+    !insertmacro PICK_ANY_LANGUAGE
   picked:
 FunctionEnd
 

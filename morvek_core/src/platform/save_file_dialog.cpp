@@ -2,6 +2,11 @@
 
 using namespace Qt::StringLiterals;
 
+const SaveFileType& startingType(const SaveFileRequest& request) {
+    const bool known = request.chosenType >= 0 && request.chosenType < request.types.size();
+    return request.types[known ? request.chosenType : 0];
+}
+
 QString withExtension(const QString& path, const QString& extension) {
     const QString suffix = u'.' + extension;
     return path.endsWith(suffix, Qt::CaseInsensitive) ? path : path + suffix;

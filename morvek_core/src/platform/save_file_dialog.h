@@ -18,8 +18,11 @@ struct SaveFileRequest {
     QString title;
     // The file name offered, without its extension.
     QString suggestedName;
-    // Offered in this order; the first is chosen at first. Never empty.
+    // Offered in this order. Never empty.
     QList<SaveFileType> types;
+    // The index in `types` of the type chosen at first (the one chosen last time); the first
+    // where it is out of range.
+    qsizetype chosenType = 0;
     // The native window the dialog belongs to (a window id, as QWindow::winId() gives it); 0 for
     // none.
     quintptr parentWindow = 0;
@@ -46,6 +49,9 @@ public:
 // cancelled; fails with NoPlatformSaveDialog when there is none. Never blocks the calling thread
 // on Linux; on Windows the modal dialog runs its own message loop, as system dialogs do.
 QFuture<std::optional<SaveFileChoice>> chooseSaveFile(const SaveFileRequest& request);
+
+// The type `request` is to start on.
+const SaveFileType& startingType(const SaveFileRequest& request);
 
 // `path` with ".extension" added unless its file name already ends so (case aside).
 QString withExtension(const QString& path, const QString& extension);

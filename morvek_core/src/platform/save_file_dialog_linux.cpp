@@ -108,9 +108,9 @@ public:
             {u"handle_token"_s, token},
             {u"modal"_s, true},
             {u"current_name"_s,
-             withExtension(_request.suggestedName, _request.types.constFirst().extension)},
+             withExtension(_request.suggestedName, startingType(_request).extension)},
             {u"filters"_s, QVariant::fromValue(filters)},
-            {u"current_filter"_s, QVariant::fromValue(filters.constFirst())},
+            {u"current_filter"_s, QVariant::fromValue(filterOf(startingType(_request)))},
         };
         // An X11 window is named to the portal by its id; elsewhere the dialog has no owner.
         const QString parent = _request.parentWindow != 0

@@ -69,9 +69,12 @@ std::optional<SaveFileChoice> showSaveDialog(const SaveFileRequest& request) {
     for (std::size_t i = 0; i < names.size(); ++i)
         specs.push_back({names[i].c_str(), patterns[i].c_str()});
     check(dialog->SetFileTypes(UINT(specs.size()), specs.data()), "set the file types");
-    check(dialog->SetFileTypeIndex(1), "choose the file type");
+    const SaveFileType& starting = startingType(request);
+    // One-based.
+    check(dialog->SetFileTypeIndex(UINT(&starting - request.types.constData()) + 1),
+          "choose the file type");
     // Added to a name typed without an extension, and changed with the chosen type.
-    const std::wstring extension = request.types.constFirst().extension.toStdWString();
+    const std::wstring extension = starting.extension.toStdWString();
     check(dialog->SetDefaultExtension(extension.c_str()), "set the extension");
     const std::wstring title = request.title.toStdWString();
     check(dialog->SetTitle(title.c_str()), "set the title");

@@ -219,13 +219,23 @@ Item {
             const list = findNamed(pages, "licenceList");
             tryVerify(() => list.activeFocus);
 
-            // The list's own stop comes after its entries: Tab goes round by the back button to the
-            // first entry, and Enter opens its text.
-            keyClick(Qt.Key_Tab);
-            keyClick(Qt.Key_Tab);
+            // The first entry takes the keyboard; the arrows move through the entries, past either
+            // end nowhere, and Enter opens an entry's text.
+            const first = focused();
+            compare(first.objectName, "licenceEntry");
+            verify(first.visualFocus);
+            keyClick(Qt.Key_Up);
+            compare(focused(), first);
+            keyClick(Qt.Key_Down);
             const entry = focused();
             compare(entry.objectName, "licenceEntry");
+            verify(entry !== first);
             verify(entry.visualFocus);
+            keyClick(Qt.Key_End);
+            keyClick(Qt.Key_Home);
+            compare(focused(), first);
+            keyClick(Qt.Key_Down);
+            compare(focused(), entry);
             keyClick(Qt.Key_Enter);
             const text = findNamed(pages, "licenceText");
             tryVerify(() => text.visible && text.activeFocus);
@@ -264,14 +274,36 @@ Item {
             tryVerify(() => !pages.busy && findNamed(pages, "licenceList"));
             const back = findNamed(pages, "licencesBack");
             tryVerify(() => findNamed(pages, "licenceList").activeFocus);
-            // The list's stop is the page's last; Tab goes round to the back button, its first.
-            keyClick(Qt.Key_Tab);
+            // The back button comes before the list.
+            keyClick(Qt.Key_Backtab);
             compare(focused(), back);
             keyClick(Qt.Key_Return);
             tryVerify(() => pages.depth === 1 && !pages.busy);
             tryVerify(() => viewLicenses.activeFocus);
             verify(viewLicenses.visualFocus);
             verify(shell.aboutDialog.opened);
+        }
+
+        // Escape in either menu, and a click outside it, leave the keyboard on its button, with
+        // the ring when the keyboard opened the menu.
+        function test_menusGiveTheKeyboardBackToTheirButton() {
+            for (const name of ["overflowButton", "languageButton"]) {
+                const button = named(name);
+                button.forceActiveFocus(Qt.TabFocusReason);
+                keyClick(Qt.Key_Return);
+                tryCompare(button.menu, "opened", true);
+                keyClick(Qt.Key_Escape);
+                tryCompare(button.menu, "visible", false);
+                verify(button.activeFocus, name + " has the keyboard after Escape");
+                verify(button.visualFocus, name + " shows its ring after Escape");
+
+                mouseClick(button);
+                tryCompare(button.menu, "opened", true);
+                mouseClick(root, 5, root.height - 5);
+                tryCompare(button.menu, "visible", false);
+                verify(button.activeFocus, name + " has the keyboard after a click outside");
+                verify(!button.visualFocus, name + " shows no ring after a click");
+            }
         }
 
         // Every control has a role and a name in the interface language.
@@ -293,6 +325,9 @@ Item {
             }
             // Read by its text alone, not by the address with its tracking query.
             compare(named("footerLink").Accessible.description, "");
+            // The menu buttons say what they open.
+            for (const name of ["languageButton", "overflowButton"])
+                compare(named(name).Accessible.description, "Öffnet ein Menü"); // German by now
         }
     }
 }

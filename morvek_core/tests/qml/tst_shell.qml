@@ -56,12 +56,14 @@ Item {
                 { mode: "light", icon: "dark_mode", tip: "Switch to dark", next: "dark" },
                 { mode: "dark", icon: "brightness_auto", tip: "Switch to system", next: "system" }
             ];
-            for (const step of steps) {
+            for (const [index, step] of steps.entries()) {
                 compare(Frame.themeMode.mode, step.mode);
                 compare(button.iconName, step.icon);
                 compare(button.toolTip, step.tip);
                 mouseClick(button);
                 compare(Frame.themeMode.mode, step.next);
+                // The new name is said: a reader on the button would not read it again.
+                compare(named("announcer").Accessible.name, steps[(index + 1) % steps.length].tip);
             }
             compare(Probe.settingsWrites.slice(-3),
                     ["themeMode=light", "themeMode=dark", "themeMode=system"]);
@@ -194,6 +196,10 @@ Item {
                     "© " + new Date().getFullYear() + " Morvek — utilities for your PC");
             compare(findNamed(dialog.contentItem, "aboutFreeToUse").text,
                     "This utility is free to use and share.");
+            // Screen readers get the version and the lines around the link as one text.
+            compare(findNamed(dialog.contentItem, "aboutLegal").Accessible.name,
+                    "v0.1.0 · © " + new Date().getFullYear()
+                    + " Morvek — utilities for your PC · This utility is free to use and share.");
             const link = findNamed(dialog.contentItem, "aboutLink");
             compare(link.text, "https://maker.example");
             mouseClick(link);

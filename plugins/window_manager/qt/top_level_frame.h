@@ -7,7 +7,9 @@
 #include "engine/plugin_interfaces.h"
 #include "engine/window_options.h"
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 class QQuickWindow;
 
@@ -20,12 +22,16 @@ public:
     virtual ~TopLevelFrame() = default;
 
     // The normal title bar, not full screen, maximised or minimised, then the size, centred in
-    // the work area of the display holding the pointer, then the minimum size, background,
-    // taskbar entry and title. False when there is no window any more.
+    // the work area of the display holding the pointer (or the placement, where there is one),
+    // then the minimum size, background, taskbar entry and title. False when there is no window
+    // any more.
     virtual bool readyToShow(const engine::WindowOptions& options) = 0;
     // Shows the window; one that the user has already closed stays closed.
     virtual bool show() = 0;
     virtual bool focus() = 0;
+    // Where the window is, and a call whenever that changes; nothing where the frame cannot tell.
+    virtual std::optional<engine::WindowPlacement> placement() const { return std::nullopt; }
+    virtual void watchPlacement(std::function<void()> changed) { (void)changed; }
 };
 
 // This platform's frame around `view`; `screens` is the screen plug-in, or null.

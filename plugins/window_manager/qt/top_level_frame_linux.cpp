@@ -8,6 +8,9 @@
 #include <QRect>
 #include <QScreen>
 
+#include <optional>
+#include <utility>
+
 namespace {
 
 // The view is the top-level window itself.
@@ -27,8 +30,14 @@ public:
         window.setFlags((window.flags() & ~Qt::FramelessWindowHint) |
                         (options.skipTaskbar ? Qt::Tool : Qt::Window));
         window.setWindowStates(Qt::WindowNoState);
-        window.resize(options.size);
-        if (options.centre && _screens) {
+        if (options.placement) {
+            window.setGeometry(options.placement->normal);
+            _normal = options.placement->normal;
+            _maximizeOnShow = options.placement->maximized;
+        } else {
+            window.resize(options.size);
+        }
+        if (!options.placement && options.centre && _screens) {
             const QRect area = _screens->workAreaAt(pointOnOpeningScreen());
             if (area.isValid()) {
                 QRect frame(QPoint(), window.size());
@@ -45,8 +54,12 @@ public:
     bool show() override {
         if (!_view)
             return false;
-        if (!_closed)
-            _view->show();
+        if (!_closed) {
+            if (std::exchange(_maximizeOnShow, false))
+                _view->showMaximized();
+            else
+                _view->show();
+        }
         return true;
     }
 
@@ -55,6 +68,32 @@ public:
             return false;
         _view->requestActivate();
         return true;
+    }
+
+    std::optional<engine::WindowPlacement> placement() const override {
+        if (!_view)
+            return std::nullopt;
+        const Qt::WindowStates states = _view->windowStates();
+        const bool maximized = states & (Qt::WindowMaximized | Qt::WindowFullScreen);
+        // Minimised or maximised, the window keeps the place it had before.
+        if (maximized || (states & Qt::WindowMinimized))
+            return engine::WindowPlacement{_normal.isValid() ? _normal : _view->geometry(),
+                                           maximized || _maximizeOnShow};
+        return engine::WindowPlacement{_view->geometry(), false};
+    }
+
+    void watchPlacement(std::function<void()> changed) override {
+        if (!_view)
+            return;
+        const auto moved = [this, changed] {
+            if (_view && _view->windowStates() == Qt::WindowNoState && _view->isVisible())
+                _normal = _view->geometry();
+            changed();
+        };
+        for (const auto signal : {&QWindow::xChanged, &QWindow::yChanged, &QWindow::widthChanged,
+                                  &QWindow::heightChanged})
+            connect(_view, signal, this, moved);
+        connect(_view, &QWindow::windowStateChanged, this, moved);
     }
 
 protected:
@@ -77,6 +116,10 @@ private:
     QPointer<QQuickWindow> _view;
     const engine::ScreenRetrieverInterface* _screens;
     bool _closed = false;
+    // The area the window had when it was last neither maximised nor minimised.
+    QRect _normal;
+    // A placement that was maximised is shown so, over its normal area.
+    bool _maximizeOnShow = false;
 };
 
 } // namespace

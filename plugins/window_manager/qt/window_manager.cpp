@@ -30,6 +30,15 @@ bool WindowManager::focus() {
     return _frame && _frame->focus();
 }
 
+std::optional<engine::WindowPlacement> WindowManager::placement() const {
+    return _frame ? _frame->placement() : std::nullopt;
+}
+
+void WindowManager::watchPlacement(std::function<void()> changed) {
+    if (_frame)
+        _frame->watchPlacement(std::move(changed));
+}
+
 void windowManagerRegister(engine::PluginRegistrar* registrar) {
     auto* screens = qobject_cast<engine::ScreenRetrieverInterface*>(
         engine::publishedPlugin(registrar, QStringLiteral("screen_retriever")));

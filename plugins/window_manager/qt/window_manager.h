@@ -25,6 +25,8 @@ public:
                               std::function<void()> ready) override;
     bool show() override;
     bool focus() override;
+    std::optional<engine::WindowPlacement> placement() const override;
+    void watchPlacement(std::function<void()> changed) override;
 
 private:
     std::unique_ptr<TopLevelFrame> _frame;

@@ -32,7 +32,8 @@
     X(refresh)    /* button and shortcut that read the machine again under the cards */            \
     X(saveReport) /* button that opens the file dialog; ends in an ellipsis */                     \
     X(copyValue)  /* a row's menu: copies the value alone */                                       \
-    X(copyRow)    /* a row's menu: copies "label: value" */
+    X(copyRow)    /* a row's menu: copies "label: value" */                                        \
+    X(openFolder) /* beside the message after a save: shows the folder the report went to */
 
 // Every fixed text of the results screen in one language, in UTF-8. Each text is read by its name;
 // texts that need composition, such as the free-space phrase, are put together by their callers.
@@ -85,7 +86,7 @@ struct AppStrings {
     std::string_view formatText;      // the dialog's file types: the copied report
     std::string_view formatJson;      // ... the collector's document, which tessary-report reads
     std::string_view formatHtml;      // ... a page for a browser
-    std::string_view savedToFile;     // confirmation; ": " and the file's name follow
+    std::string_view savedToFile;     // confirmation: the {file}'s name and its {folder}
     std::string_view saveFailed;      // ": " and the reason follow
     // A slow or failed load
     TESSARY_LOAD_VIEW_STRINGS(MORVEK_CATALOGUE_TEXT)
@@ -96,6 +97,7 @@ struct AppStrings {
     std::string_view firstOfMonth; // a date's {day} on the first of a month ("1", French "1er")
     // A refresh told to screen readers
     std::string_view readAgain; // the machine was read again; nothing to tell of changes
+    PluralText cardRows;        // a card as screen readers meet it: its {title} and {n} rows
 };
 
 // One constant catalogue per interface language, each in its own unit.

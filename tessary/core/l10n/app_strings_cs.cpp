@@ -50,12 +50,13 @@ const AppStrings AppStringsCs{
     .saveReport = "Uložit přehled…",
     .copyValue = "Kopírovat hodnotu",
     .copyRow = "Kopírovat řádek",
+    .openFolder = "Otevřít složku",
     .refreshFailed = "Informace o systému se nepodařilo načíst znovu",
     .saveDialogTitle = "Uložit přehled",
     .formatText = "Prostý text",
     .formatJson = "Data JSON",
     .formatHtml = "Webová stránka",
-    .savedToFile = "Přehled uložen",
+    .savedToFile = "Přehled uložen: {file} ve složce {folder}",
     .saveFailed = "Přehled se nepodařilo uložit",
     // A slow or failed load
     .slowNotice = "Trvá to déle než obvykle.",
@@ -76,4 +77,7 @@ const AppStrings AppStringsCs{
     .firstOfMonth = "1",
     // A refresh told to screen readers
     .readAgain = "Informace o systému byly znovu načteny",
+    .cardRows = {.one = "{title}, {n} řádek",
+                 .few = "{title}, {n} řádky",
+                 .other = "{title}, {n} řádků"},
 };

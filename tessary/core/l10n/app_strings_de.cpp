@@ -50,12 +50,13 @@ const AppStrings AppStringsDe{
     .saveReport = "Bericht speichern…",
     .copyValue = "Wert kopieren",
     .copyRow = "Zeile kopieren",
+    .openFolder = "Ordner öffnen",
     .refreshFailed = "Systeminformationen konnten nicht erneut gelesen werden",
     .saveDialogTitle = "Bericht speichern",
     .formatText = "Nur Text",
     .formatJson = "JSON-Daten",
     .formatHtml = "Webseite",
-    .savedToFile = "Bericht gespeichert",
+    .savedToFile = "Bericht gespeichert: {file} in {folder}",
     .saveFailed = "Bericht konnte nicht gespeichert werden",
     // A slow or failed load
     .slowNotice = "Das dauert länger als üblich.",
@@ -75,4 +76,5 @@ const AppStrings AppStringsDe{
     .firstOfMonth = "1",
     // A refresh told to screen readers
     .readAgain = "Systeminformationen wurden erneut gelesen",
+    .cardRows = {.one = "{title}, {n} Zeile", .other = "{title}, {n} Zeilen"},
 };

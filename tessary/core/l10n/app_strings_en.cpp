@@ -50,12 +50,13 @@ const AppStrings AppStringsEn{
     .saveReport = "Save report…",
     .copyValue = "Copy value",
     .copyRow = "Copy row",
+    .openFolder = "Open folder",
     .refreshFailed = "Could not read the system again",
     .saveDialogTitle = "Save report",
     .formatText = "Plain text",
     .formatJson = "JSON data",
     .formatHtml = "Web page",
-    .savedToFile = "Report saved",
+    .savedToFile = "Report saved as {file} in {folder}",
     .saveFailed = "Could not save the report",
     // A slow or failed load
     .slowNotice = "This is taking longer than usual.",
@@ -74,4 +75,5 @@ const AppStrings AppStringsEn{
     .firstOfMonth = "1",
     // A refresh told to screen readers
     .readAgain = "System information read again",
+    .cardRows = {.one = "{title}, {n} row", .other = "{title}, {n} rows"},
 };

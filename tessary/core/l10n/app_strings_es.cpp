@@ -50,12 +50,13 @@ const AppStrings AppStringsEs{
     .saveReport = "Guardar informe…",
     .copyValue = "Copiar valor",
     .copyRow = "Copiar fila",
+    .openFolder = "Abrir carpeta",
     .refreshFailed = "No se pudo volver a leer la información del sistema",
     .saveDialogTitle = "Guardar informe",
     .formatText = "Texto sin formato",
     .formatJson = "Datos JSON",
     .formatHtml = "Página web",
-    .savedToFile = "Informe guardado",
+    .savedToFile = "Informe guardado: {file} en {folder}",
     .saveFailed = "No se pudo guardar el informe",
     // A slow or failed load
     .slowNotice = "Esto está tardando más de lo habitual.",
@@ -74,4 +75,5 @@ const AppStrings AppStringsEs{
     .firstOfMonth = "1",
     // A refresh told to screen readers
     .readAgain = "Se volvió a leer la información del sistema",
+    .cardRows = {.one = "{title}, {n} fila", .other = "{title}, {n} filas"},
 };

@@ -50,12 +50,13 @@ const AppStrings AppStringsFr{
     .saveReport = "Enregistrer le rapport…",
     .copyValue = "Copier la valeur",
     .copyRow = "Copier la ligne",
+    .openFolder = "Ouvrir le dossier",
     .refreshFailed = "Impossible de relire les informations système",
     .saveDialogTitle = "Enregistrer le rapport",
     .formatText = "Texte brut",
     .formatJson = "Données JSON",
     .formatHtml = "Page web",
-    .savedToFile = "Rapport enregistré",
+    .savedToFile = "Rapport enregistré : {file} dans {folder}",
     .saveFailed = "Impossible d’enregistrer le rapport",
     // A slow or failed load
     .slowNotice = "Cela prend plus de temps que d’habitude.",
@@ -75,4 +76,5 @@ const AppStrings AppStringsFr{
     .firstOfMonth = "1er",
     // A refresh told to screen readers
     .readAgain = "Informations système relues",
+    .cardRows = {.one = "{title}, {n} ligne", .other = "{title}, {n} lignes"},
 };

@@ -50,12 +50,13 @@ const AppStrings AppStringsId{
     .saveReport = "Simpan laporan…",
     .copyValue = "Salin nilai",
     .copyRow = "Salin baris",
+    .openFolder = "Buka folder",
     .refreshFailed = "Tidak dapat membaca ulang informasi sistem",
     .saveDialogTitle = "Simpan laporan",
     .formatText = "Teks biasa",
     .formatJson = "Data JSON",
     .formatHtml = "Halaman web",
-    .savedToFile = "Laporan disimpan",
+    .savedToFile = "Laporan disimpan: {file} di {folder}",
     .saveFailed = "Tidak dapat menyimpan laporan",
     // A slow or failed load
     .slowNotice = "Proses ini memakan waktu lebih lama dari biasanya.",
@@ -74,4 +75,5 @@ const AppStrings AppStringsId{
     .firstOfMonth = "1",
     // A refresh told to screen readers
     .readAgain = "Informasi sistem sudah dibaca ulang",
+    .cardRows = {.other = "{title}, {n} baris"},
 };

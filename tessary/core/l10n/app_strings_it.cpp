@@ -50,12 +50,13 @@ const AppStrings AppStringsIt{
     .saveReport = "Salva rapporto…",
     .copyValue = "Copia valore",
     .copyRow = "Copia riga",
+    .openFolder = "Apri cartella",
     .refreshFailed = "Impossibile rileggere le informazioni di sistema",
     .saveDialogTitle = "Salva rapporto",
     .formatText = "Testo semplice",
     .formatJson = "Dati JSON",
     .formatHtml = "Pagina web",
-    .savedToFile = "Rapporto salvato",
+    .savedToFile = "Rapporto salvato: {file} in {folder}",
     .saveFailed = "Impossibile salvare il rapporto",
     // A slow or failed load
     .slowNotice = "L’operazione richiede più tempo del solito.",
@@ -75,4 +76,5 @@ const AppStrings AppStringsIt{
     .firstOfMonth = "1",
     // A refresh told to screen readers
     .readAgain = "Informazioni di sistema rilette",
+    .cardRows = {.one = "{title}, {n} riga", .other = "{title}, {n} righe"},
 };

@@ -50,12 +50,13 @@ const AppStrings AppStringsJa{
     .saveReport = "レポートを保存…",
     .copyValue = "値をコピー",
     .copyRow = "行をコピー",
+    .openFolder = "フォルダーを開く",
     .refreshFailed = "システム情報を再読み込みできませんでした",
     .saveDialogTitle = "レポートを保存",
     .formatText = "テキスト",
     .formatJson = "JSON データ",
     .formatHtml = "Web ページ",
-    .savedToFile = "レポートを保存しました",
+    .savedToFile = "レポートを保存しました：{folder} の {file}",
     .saveFailed = "レポートを保存できませんでした",
     // A slow or failed load
     .slowNotice = "通常より時間がかかっています。",
@@ -74,4 +75,5 @@ const AppStrings AppStringsJa{
     .firstOfMonth = "1",
     // A refresh told to screen readers
     .readAgain = "システム情報を再読み込みしました",
+    .cardRows = {.other = "{title}、{n} 行"},
 };

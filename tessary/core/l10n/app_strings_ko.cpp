@@ -50,12 +50,13 @@ const AppStrings AppStringsKo{
     .saveReport = "보고서 저장…",
     .copyValue = "값 복사",
     .copyRow = "행 복사",
+    .openFolder = "폴더 열기",
     .refreshFailed = "시스템 정보를 다시 읽지 못했습니다",
     .saveDialogTitle = "보고서 저장",
     .formatText = "일반 텍스트",
     .formatJson = "JSON 데이터",
     .formatHtml = "웹 페이지",
-    .savedToFile = "보고서를 저장했습니다",
+    .savedToFile = "보고서를 저장했습니다: {folder}의 {file}",
     .saveFailed = "보고서를 저장하지 못했습니다",
     // A slow or failed load
     .slowNotice = "평소보다 시간이 오래 걸리고 있습니다.",
@@ -74,4 +75,5 @@ const AppStrings AppStringsKo{
     .firstOfMonth = "1",
     // A refresh told to screen readers
     .readAgain = "시스템 정보를 다시 읽었습니다",
+    .cardRows = {.other = "{title}, {n}개 행"},
 };

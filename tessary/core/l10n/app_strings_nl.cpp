@@ -50,12 +50,13 @@ const AppStrings AppStringsNl{
     .saveReport = "Rapport opslaan…",
     .copyValue = "Waarde kopiëren",
     .copyRow = "Regel kopiëren",
+    .openFolder = "Map openen",
     .refreshFailed = "Systeeminformatie kon niet opnieuw worden gelezen",
     .saveDialogTitle = "Rapport opslaan",
     .formatText = "Platte tekst",
     .formatJson = "JSON-gegevens",
     .formatHtml = "Webpagina",
-    .savedToFile = "Rapport opgeslagen",
+    .savedToFile = "Rapport opgeslagen: {file} in {folder}",
     .saveFailed = "Rapport kon niet worden opgeslagen",
     // A slow or failed load
     .slowNotice = "Dit duurt langer dan normaal.",
@@ -74,4 +75,5 @@ const AppStrings AppStringsNl{
     .firstOfMonth = "1",
     // A refresh told to screen readers
     .readAgain = "Systeeminformatie opnieuw gelezen",
+    .cardRows = {.one = "{title}, {n} regel", .other = "{title}, {n} regels"},
 };

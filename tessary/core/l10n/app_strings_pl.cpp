@@ -50,12 +50,13 @@ const AppStrings AppStringsPl{
     .saveReport = "Zapisz raport…",
     .copyValue = "Kopiuj wartość",
     .copyRow = "Kopiuj wiersz",
+    .openFolder = "Otwórz folder",
     .refreshFailed = "Nie udało się ponownie odczytać informacji o systemie",
     .saveDialogTitle = "Zapisz raport",
     .formatText = "Zwykły tekst",
     .formatJson = "Dane JSON",
     .formatHtml = "Strona internetowa",
-    .savedToFile = "Zapisano raport",
+    .savedToFile = "Zapisano raport: {file} w folderze {folder}",
     .saveFailed = "Nie udało się zapisać raportu",
     // A slow or failed load
     .slowNotice = "Trwa to dłużej niż zwykle.",
@@ -76,4 +77,7 @@ const AppStrings AppStringsPl{
     .firstOfMonth = "1",
     // A refresh told to screen readers
     .readAgain = "Ponownie odczytano informacje o systemie",
+    .cardRows = {.one = "{title}, {n} wiersz",
+                 .few = "{title}, {n} wiersze",
+                 .many = "{title}, {n} wierszy"},
 };

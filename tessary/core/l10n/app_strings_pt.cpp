@@ -50,12 +50,13 @@ const AppStrings AppStringsPt{
     .saveReport = "Salvar relatório…",
     .copyValue = "Copiar valor",
     .copyRow = "Copiar linha",
+    .openFolder = "Abrir pasta",
     .refreshFailed = "Não foi possível ler as informações do sistema novamente",
     .saveDialogTitle = "Salvar relatório",
     .formatText = "Texto simples",
     .formatJson = "Dados JSON",
     .formatHtml = "Página da web",
-    .savedToFile = "Relatório salvo",
+    .savedToFile = "Relatório salvo: {file} em {folder}",
     .saveFailed = "Não foi possível salvar o relatório",
     // A slow or failed load
     .slowNotice = "Isso está demorando mais que o normal.",
@@ -74,4 +75,5 @@ const AppStrings AppStringsPt{
     .firstOfMonth = "1",
     // A refresh told to screen readers
     .readAgain = "Informações do sistema lidas novamente",
+    .cardRows = {.one = "{title}, {n} linha", .other = "{title}, {n} linhas"},
 };

@@ -50,12 +50,13 @@ const AppStrings AppStringsRu{
     .saveReport = "Сохранить отчёт…",
     .copyValue = "Скопировать значение",
     .copyRow = "Скопировать строку",
+    .openFolder = "Открыть папку",
     .refreshFailed = "Не удалось заново прочитать сведения о системе",
     .saveDialogTitle = "Сохранить отчёт",
     .formatText = "Обычный текст",
     .formatJson = "Данные JSON",
     .formatHtml = "Веб-страница",
-    .savedToFile = "Отчёт сохранён",
+    .savedToFile = "Отчёт сохранён: {file} в папке {folder}",
     .saveFailed = "Не удалось сохранить отчёт",
     // A slow or failed load
     .slowNotice = "Это занимает больше времени, чем обычно.",
@@ -76,4 +77,7 @@ const AppStrings AppStringsRu{
     .firstOfMonth = "1",
     // A refresh told to screen readers
     .readAgain = "Сведения о системе прочитаны заново",
+    .cardRows = {.one = "{title}, {n} строка",
+                 .few = "{title}, {n} строки",
+                 .many = "{title}, {n} строк"},
 };

@@ -50,12 +50,13 @@ const AppStrings AppStringsSv{
     .saveReport = "Spara rapport…",
     .copyValue = "Kopiera värde",
     .copyRow = "Kopiera rad",
+    .openFolder = "Öppna mappen",
     .refreshFailed = "Det gick inte att läsa systeminformationen igen",
     .saveDialogTitle = "Spara rapport",
     .formatText = "Oformaterad text",
     .formatJson = "JSON-data",
     .formatHtml = "Webbsida",
-    .savedToFile = "Rapporten har sparats",
+    .savedToFile = "Rapporten har sparats: {file} i {folder}",
     .saveFailed = "Det gick inte att spara rapporten",
     // A slow or failed load
     .slowNotice = "Det här tar längre tid än vanligt.",
@@ -74,4 +75,5 @@ const AppStrings AppStringsSv{
     .firstOfMonth = "1",
     // A refresh told to screen readers
     .readAgain = "Systeminformationen har lästs igen",
+    .cardRows = {.one = "{title}, {n} rad", .other = "{title}, {n} rader"},
 };

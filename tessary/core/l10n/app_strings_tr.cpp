@@ -50,12 +50,13 @@ const AppStrings AppStringsTr{
     .saveReport = "Raporu kaydet…",
     .copyValue = "Değeri kopyala",
     .copyRow = "Satırı kopyala",
+    .openFolder = "Klasörü aç",
     .refreshFailed = "Sistem bilgileri yeniden okunamadı",
     .saveDialogTitle = "Raporu kaydet",
     .formatText = "Düz metin",
     .formatJson = "JSON verisi",
     .formatHtml = "Web sayfası",
-    .savedToFile = "Rapor kaydedildi",
+    .savedToFile = "Rapor kaydedildi: {folder} içinde {file}",
     .saveFailed = "Rapor kaydedilemedi",
     // A slow or failed load
     .slowNotice = "Bu işlem normalden uzun sürüyor.",
@@ -74,4 +75,5 @@ const AppStrings AppStringsTr{
     .firstOfMonth = "1",
     // A refresh told to screen readers
     .readAgain = "Sistem bilgileri yeniden okundu",
+    .cardRows = {.other = "{title}, {n} satır"},
 };

@@ -50,12 +50,13 @@ const AppStrings AppStringsZh{
     .saveReport = "保存报告…",
     .copyValue = "复制值",
     .copyRow = "复制此行",
+    .openFolder = "打开文件夹",
     .refreshFailed = "无法重新读取系统信息",
     .saveDialogTitle = "保存报告",
     .formatText = "纯文本",
     .formatJson = "JSON 数据",
     .formatHtml = "网页",
-    .savedToFile = "报告已保存",
+    .savedToFile = "报告已保存：{folder} 中的 {file}",
     .saveFailed = "无法保存报告",
     // A slow or failed load
     .slowNotice = "所需时间比平常长。",
@@ -73,4 +74,5 @@ const AppStrings AppStringsZh{
     .firstOfMonth = "1",
     // A refresh told to screen readers
     .readAgain = "已重新读取系统信息",
+    .cardRows = {.other = "{title}，{n} 行"},
 };

@@ -41,8 +41,9 @@ AppStringsProvider& TessaryScope::appStringsProvider() {
 
 ReportSaver& TessaryScope::reportSaverProvider() {
     if (!_reportSaver)
-        _reportSaver = std::make_unique<ReportSaver>(tessaryProvider(), loadRecorderProvider(),
-                                                     appStringsProvider());
+        _reportSaver =
+            std::make_unique<ReportSaver>(tessaryProvider(), loadRecorderProvider(),
+                                          appStringsProvider(), _frame.settingsServiceProvider());
     return *_reportSaver;
 }
 

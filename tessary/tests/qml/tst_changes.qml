@@ -118,7 +118,8 @@ Item {
             const line = named("changesLine");
             const text = named("changesLineText").text;
             verify(text.startsWith("3 changes since "), text);
-            compare(line.Accessible.name, text);
+            // Qt 6.4 has no expanded state to tell: the name says it.
+            compare(line.Accessible.name, text + ", closed");
             compare(line.Accessible.role, Accessible.Button);
             // Said once to screen readers, as the answer came.
             compare(told, [text]);
@@ -155,9 +156,19 @@ Item {
             keyClick(Qt.Key_Tab);
             verify(line.activeFocus);
             verify(!line.Accessible.checked);
+            const opened = [];
+            const recordOpened = () => {
+                if (announcer.visible)
+                    opened.push(announcer.Accessible.name);
+            };
+            announcer.visibleChanged.connect(recordOpened);
             keyClick(Qt.Key_Space);
+            announcer.visibleChanged.disconnect(recordOpened);
             verify(list.visible);
             verify(line.Accessible.checked);
+            compare(line.Accessible.name, text + ", open");
+            // Pressed, the line says its new state, with the count it opened on.
+            compare(opened, [text + ", open"]);
             compare(named("changesChevron").rotation, 180);
             const titles = Items.findAll(list, "changesSectionTitle").map(title => title.text);
             compare(titles, ["System", "Storage"]);
@@ -166,8 +177,30 @@ Item {
             compare(changes[0], "Operating system: After OS (was: Before OS)");
             verify(changes.some(change => change.startsWith("New Disk: ") && change.endsWith("(added)")));
             verify(changes.some(change => change.startsWith("Old Disk: ") && change.endsWith("(removed)")));
+            // The open list is the next stop: its entries one by one, each read as written, across
+            // the sections; past either end the keys go nowhere.
+            keyClick(Qt.Key_Tab);
+            const focusedEntry = () => Window.activeFocusItem.Accessible.name;
+            compare(Window.activeFocusItem.objectName, "changeEntry");
+            compare(Window.activeFocusItem.Accessible.role, Accessible.ListItem);
+            compare(focusedEntry(), changes[0]);
+            keyClick(Qt.Key_Up);
+            compare(focusedEntry(), changes[0]);
+            keyClick(Qt.Key_Down);
+            compare(focusedEntry(), changes[1]);
+            keyClick(Qt.Key_End);
+            compare(focusedEntry(), changes[2]);
+            keyClick(Qt.Key_Down);
+            compare(focusedEntry(), changes[2]);
+            // Tab comes back to the entry it was last on.
+            keyClick(Qt.Key_Tab, Qt.ShiftModifier);
+            verify(line.activeFocus);
+            keyClick(Qt.Key_Tab);
+            compare(focusedEntry(), changes[2]);
+            keyClick(Qt.Key_Tab, Qt.ShiftModifier);
             keyClick(Qt.Key_Return);
             verify(!list.visible);
+            compare(line.Accessible.name, text + ", closed");
             // The next Tab goes on to the cards.
             keyClick(Qt.Key_Tab);
             compare(Window.activeFocusItem.objectName, "sectionRow");

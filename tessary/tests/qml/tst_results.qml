@@ -317,14 +317,20 @@ Item {
             compare(root.Window.activeFocusItem.objectName, "overflowButton");
         }
 
-        // A row reads as "label: value", a card as its title, which is its heading too, in the
-        // interface language; the card area is named by what it holds.
+        // A row reads as "label: value", a card as its title and its number of rows, its title a
+        // heading, in the interface language; the card area is named by what it holds.
         function test_cardsAndRowsAreNamedForScreenReaders() {
             show();
             const cards = Items.findAll(home, "sectionCard");
             compare(cards[0].Accessible.role, Accessible.Grouping);
             const titles = ["System", "Processor", "Memory", "Graphics", "Motherboard", "BIOS", "Storage"];
-            compare(cards.map(card => card.Accessible.name), titles);
+            // A card is met once, with how many rows follow.
+            compare(cards.map(card => card.Accessible.name),
+                    titles.map((title, index) => {
+                        const count = Items.findAll(cards[index], "sectionRow").length;
+                        return title + ", " + count + (count === 1 ? " row" : " rows");
+                    }));
+            compare(cards[0].Accessible.name, "System, 3 rows");
             const headings = Items.findAll(home, "sectionTitle");
             compare(headings.map(heading => heading.Accessible.role),
                     titles.map(() => Accessible.Heading));
@@ -332,7 +338,7 @@ Item {
             compare(Items.find(named("resultsList"), "keyboardStop").Accessible.name,
                     "PC specifications");
             const rows = Items.findAll(cards[0], "sectionRow");
-            compare(rows[0].Accessible.role, Accessible.StaticText);
+            compare(rows[0].Accessible.role, Accessible.ListItem);
             compare(rows.map(row => row.Accessible.name),
                     ["Operating system: Microsoft Windows 11 Pro", "Build: 22631", "Architecture: 64-bit"]);
             // A volume's label already ends in a colon.
@@ -340,8 +346,8 @@ Item {
             compare(named("copyAllButton").Accessible.name, "Copy all");
 
             Frame.chooseLocale("de");
-            compare(cards[0].Accessible.name, "System");
-            compare(Items.findAll(home, "sectionCard")[1].Accessible.name, "Prozessor");
+            compare(cards[0].Accessible.name, "System, 3 Zeilen");
+            verify(Items.findAll(home, "sectionCard")[1].Accessible.name.startsWith("Prozessor, "));
             compare(Items.findAll(Items.findAll(home, "sectionCard")[0], "sectionRow")[0].Accessible.name,
                     "Betriebssystem: Microsoft Windows 11 Pro");
             compare(named("copyAllButton").Accessible.name, "Alle kopieren");

@@ -21,7 +21,10 @@
     X(close)           /* about dialog: closes it */                                               \
     X(licenses)        /* title of the licence page */                                             \
     X(back)            /* leaves the licence page */                                               \
-    X(linkNotOpened)   /* message when no browser took a link */
+    X(linkNotOpened)   /* message when no browser took a link */                                   \
+    X(stateOpen)       /* after the name of a control whose list is open, for screen readers */    \
+    X(stateClosed)     /* ... whose list is closed */                                              \
+    X(opensMenu)       /* description of a button that opens a menu, for screen readers */
 
 // The frame's own texts in one interface language.
 struct MorvekShellStrings {

@@ -16,6 +16,10 @@ const MorvekShellStrings MorvekShellStringsCs{
     .back = "Zpět",
     // Links
     .linkNotOpened = "Odkaz se nepodařilo otevřít v prohlížeči",
+    // Screen readers
+    .stateOpen = "rozbaleno",
+    .stateClosed = "sbaleno",
+    .opensMenu = "Otevře nabídku",
     .feedbackBeforeHost = "Zpětná vazba na ",
     .feedbackAfterHost = "",
     .settingsNotSaved = "Nastavení nelze uložit",

@@ -16,6 +16,10 @@ const MorvekShellStrings MorvekShellStringsDe{
     .back = "Zurück",
     // Links
     .linkNotOpened = "Der Link konnte nicht im Browser geöffnet werden",
+    // Screen readers
+    .stateOpen = "geöffnet",
+    .stateClosed = "geschlossen",
+    .opensMenu = "Öffnet ein Menü",
     .feedbackBeforeHost = "Feedback auf ",
     .feedbackAfterHost = "",
     .settingsNotSaved = "Einstellungen können nicht gespeichert werden",

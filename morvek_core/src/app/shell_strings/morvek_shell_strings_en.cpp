@@ -16,6 +16,10 @@ const MorvekShellStrings MorvekShellStringsEn{
     .back = "Back",
     // Links
     .linkNotOpened = "Could not open the link in a browser",
+    // Screen readers
+    .stateOpen = "open",
+    .stateClosed = "closed",
+    .opensMenu = "Opens a menu",
     .feedbackBeforeHost = "Feedback on ",
     .feedbackAfterHost = "",
     .settingsNotSaved = "Settings can't be saved",

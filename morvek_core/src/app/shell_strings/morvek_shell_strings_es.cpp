@@ -16,6 +16,10 @@ const MorvekShellStrings MorvekShellStringsEs{
     .back = "Atrás",
     // Links
     .linkNotOpened = "No se pudo abrir el enlace en el navegador",
+    // Screen readers
+    .stateOpen = "abierto",
+    .stateClosed = "cerrado",
+    .opensMenu = "Abre un menú",
     .feedbackBeforeHost = "Comentarios en ",
     .feedbackAfterHost = "",
     .settingsNotSaved = "No se pueden guardar los ajustes",

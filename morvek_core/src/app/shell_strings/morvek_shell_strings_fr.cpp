@@ -16,6 +16,10 @@ const MorvekShellStrings MorvekShellStringsFr{
     .back = "Retour",
     // Links
     .linkNotOpened = "Impossible d’ouvrir le lien dans le navigateur",
+    // Screen readers
+    .stateOpen = "ouvert",
+    .stateClosed = "fermé",
+    .opensMenu = "Ouvre un menu",
     .feedbackBeforeHost = "Votre avis sur ",
     .feedbackAfterHost = "",
     .settingsNotSaved = "Impossible d’enregistrer les paramètres",

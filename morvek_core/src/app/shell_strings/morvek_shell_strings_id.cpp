@@ -16,6 +16,10 @@ const MorvekShellStrings MorvekShellStringsId{
     .back = "Kembali",
     // Links
     .linkNotOpened = "Tidak dapat membuka tautan di browser",
+    // Screen readers
+    .stateOpen = "terbuka",
+    .stateClosed = "tertutup",
+    .opensMenu = "Membuka menu",
     .feedbackBeforeHost = "Masukan di ",
     .feedbackAfterHost = "",
     .settingsNotSaved = "Pengaturan tidak dapat disimpan",

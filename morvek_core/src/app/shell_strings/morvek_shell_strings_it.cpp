@@ -16,6 +16,10 @@ const MorvekShellStrings MorvekShellStringsIt{
     .back = "Indietro",
     // Links
     .linkNotOpened = "Impossibile aprire il link nel browser",
+    // Screen readers
+    .stateOpen = "aperto",
+    .stateClosed = "chiuso",
+    .opensMenu = "Apre un menu",
     .feedbackBeforeHost = "Feedback su ",
     .feedbackAfterHost = "",
     .settingsNotSaved = "Impossibile salvare le impostazioni",

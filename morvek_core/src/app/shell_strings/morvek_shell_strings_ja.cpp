@@ -16,6 +16,10 @@ const MorvekShellStrings MorvekShellStringsJa{
     .back = "戻る",
     // Links
     .linkNotOpened = "ブラウザーでリンクを開けませんでした",
+    // Screen readers
+    .stateOpen = "開いています",
+    .stateClosed = "閉じています",
+    .opensMenu = "メニューを開きます",
     .feedbackBeforeHost = "",
     .feedbackAfterHost = " でフィードバック",
     .settingsNotSaved = "設定を保存できません",

@@ -16,6 +16,10 @@ const MorvekShellStrings MorvekShellStringsKo{
     .back = "뒤로",
     // Links
     .linkNotOpened = "브라우저에서 링크를 열지 못했습니다",
+    // Screen readers
+    .stateOpen = "펼침",
+    .stateClosed = "접힘",
+    .opensMenu = "메뉴를 엽니다",
     .feedbackBeforeHost = "",
     .feedbackAfterHost = "에서 피드백",
     .settingsNotSaved = "설정을 저장할 수 없습니다",

@@ -16,6 +16,10 @@ const MorvekShellStrings MorvekShellStringsNl{
     .back = "Terug",
     // Links
     .linkNotOpened = "De link kon niet in de browser worden geopend",
+    // Screen readers
+    .stateOpen = "geopend",
+    .stateClosed = "gesloten",
+    .opensMenu = "Opent een menu",
     .feedbackBeforeHost = "Feedback op ",
     .feedbackAfterHost = "",
     .settingsNotSaved = "Instellingen kunnen niet worden opgeslagen",

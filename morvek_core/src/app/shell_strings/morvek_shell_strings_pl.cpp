@@ -16,6 +16,10 @@ const MorvekShellStrings MorvekShellStringsPl{
     .back = "Wstecz",
     // Links
     .linkNotOpened = "Nie udało się otworzyć linku w przeglądarce",
+    // Screen readers
+    .stateOpen = "rozwinięte",
+    .stateClosed = "zwinięte",
+    .opensMenu = "Otwiera menu",
     .feedbackBeforeHost = "Opinie na ",
     .feedbackAfterHost = "",
     .settingsNotSaved = "Nie można zapisać ustawień",

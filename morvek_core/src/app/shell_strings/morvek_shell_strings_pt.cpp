@@ -16,6 +16,10 @@ const MorvekShellStrings MorvekShellStringsPt{
     .back = "Voltar",
     // Links
     .linkNotOpened = "Não foi possível abrir o link no navegador",
+    // Screen readers
+    .stateOpen = "aberto",
+    .stateClosed = "fechado",
+    .opensMenu = "Abre um menu",
     .feedbackBeforeHost = "Comentários em ",
     .feedbackAfterHost = "",
     .settingsNotSaved = "Não é possível salvar as configurações",

@@ -16,6 +16,10 @@ const MorvekShellStrings MorvekShellStringsRu{
     .back = "Назад",
     // Links
     .linkNotOpened = "Не удалось открыть ссылку в браузере",
+    // Screen readers
+    .stateOpen = "развёрнуто",
+    .stateClosed = "свёрнуто",
+    .opensMenu = "Открывает меню",
     .feedbackBeforeHost = "Обратная связь на ",
     .feedbackAfterHost = "",
     .settingsNotSaved = "Настройки не удаётся сохранить",

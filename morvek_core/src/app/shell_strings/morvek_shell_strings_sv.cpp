@@ -16,6 +16,10 @@ const MorvekShellStrings MorvekShellStringsSv{
     .back = "Tillbaka",
     // Links
     .linkNotOpened = "Det gick inte att öppna länken i webbläsaren",
+    // Screen readers
+    .stateOpen = "öppen",
+    .stateClosed = "stängd",
+    .opensMenu = "Öppnar en meny",
     .feedbackBeforeHost = "Återkoppling på ",
     .feedbackAfterHost = "",
     .settingsNotSaved = "Inställningarna kan inte sparas",

@@ -16,6 +16,10 @@ const MorvekShellStrings MorvekShellStringsTr{
     .back = "Geri",
     // Links
     .linkNotOpened = "Bağlantı tarayıcıda açılamadı",
+    // Screen readers
+    .stateOpen = "açık",
+    .stateClosed = "kapalı",
+    .opensMenu = "Bir menü açar",
     .feedbackBeforeHost = "",
     .feedbackAfterHost = " üzerinden geri bildirim",
     .settingsNotSaved = "Ayarlar kaydedilemiyor",

@@ -16,6 +16,10 @@ const MorvekShellStrings MorvekShellStringsZh{
     .back = "返回",
     // Links
     .linkNotOpened = "无法在浏览器中打开链接",
+    // Screen readers
+    .stateOpen = "已展开",
+    .stateClosed = "已折叠",
+    .opensMenu = "打开菜单",
     .feedbackBeforeHost = "在 ",
     .feedbackAfterHost = " 上反馈",
     .settingsNotSaved = "无法保存设置",

@@ -7,6 +7,7 @@
 #include "services/settings/settings_directory.h"
 #include "services/settings/unsaved_settings_service.h"
 #include "ui/accessibility/heading_levels.h"
+#include "ui/app/window_placement_keeper.h"
 #include "ui/components/morvek_icon_font.h"
 
 #include <QColor>
@@ -29,9 +30,10 @@ void require(bool done, const char* request) {
         throw std::runtime_error(std::string("window manager: ") + request + " failed");
 }
 
-// Size, centre, limits, background, taskbar entry and title, then show and focus. Start-up goes
-// on whatever happens here: the window then keeps what the host gave it.
-void prepareWindow(const AppSpec& spec, QObject* plugins) {
+// Size and centre, or where the window was left, then limits, background, taskbar entry and title,
+// then show and focus; from then on `keeper` keeps where the window is. Start-up goes on whatever
+// happens here: the window then keeps what the host gave it.
+void prepareWindow(const AppSpec& spec, QObject* plugins, WindowPlacementKeeper& keeper) {
     try {
         auto* manager = qobject_cast<engine::WindowManagerInterface*>(
             plugins ? plugins->findChild<QObject*>(QStringLiteral("window_manager")) : nullptr);
@@ -41,6 +43,7 @@ void prepareWindow(const AppSpec& spec, QObject* plugins) {
         const engine::WindowOptions options{
             .size = spec.defaultSize.toSize(),
             .centre = true,
+            .placement = keeper.saved(),
             .minimumSize = spec.minSize.toSize(),
             .background = QColor(0, 0, 0, 0),
             .skipTaskbar = false,
@@ -57,6 +60,7 @@ void prepareWindow(const AppSpec& spec, QObject* plugins) {
             }
         };
         require(manager->waitUntilReadyToShow(options, showAndFocus), "waitUntilReadyToShow");
+        keeper.watch(*manager);
     } catch (const std::exception& error) {
         // A window the plug-in could not prepare is still a working window: start-up goes on.
         qWarning("the window keeps the host's size and title: %s", error.what());
@@ -90,9 +94,11 @@ void MorvekBootstrap::run(const AppSpec& spec, const engine::EntryContext& conte
         QQmlComponent::Asynchronous);
     // The home's own types as well, where it names its file.
     const QQmlComponent homeTypes(context.qmlEngine, home.file, QQmlComponent::Asynchronous);
-    prepareWindow(spec, context.plugins);
-
+    // The settings first: they hold where the window was left.
     std::shared_ptr<SettingsService> settings = openSettings(settingsDirectory(spec));
+    prepareWindow(spec, context.plugins,
+                  *new WindowPlacementKeeper(settings, spec.minSize.toSize(), context.qmlEngine));
+
     // The scope lives as long as the views that read it.
     auto* scope =
         new MorvekScope({.appSpec = spec, .settingsService = settings}, context.qmlEngine);

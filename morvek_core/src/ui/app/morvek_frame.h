@@ -3,6 +3,7 @@
 #include "app/app_providers/morvek_locale_controller.h"
 #include "app/app_providers/morvek_shell_strings_provider.h"
 #include "app/app_providers/theme_mode_controller.h"
+#include "ui/app/qt_features.h"
 #include "ui/theme/morvek_theme.h"
 
 #include <QObject>
@@ -40,6 +41,8 @@ class MorvekFrame : public QObject {
     Q_PROPERTY(int localeIndex READ localeIndex NOTIFY localeChanged FINAL)
     Q_PROPERTY(QString feedbackLabel READ feedbackLabel NOTIFY localeChanged FINAL)
     Q_PROPERTY(QString settingsNotice READ settingsNotice NOTIFY localeChanged FINAL)
+    // Whether a control can tell screen readers it is expanded or collapsed (see qt_features.h).
+    Q_PROPERTY(bool expandedState READ hasExpandedState CONSTANT FINAL)
 
 public:
     MorvekFrame(MorvekScope& scope, QQmlEngine* engine);
@@ -67,6 +70,7 @@ public:
     QString feedbackLabel() const;
     // That the settings will not be saved, and why; empty when they are saved.
     QString settingsNotice() const;
+    static constexpr bool hasExpandedState() { return QtFeatures::expandedState; }
 
     Q_INVOKABLE QString nativeName(const QString& code) const;
     // The shell's actions; each starts its work and does not wait for it.

@@ -9,7 +9,8 @@ import Morvek.Core
 // scrolls, and a scroll bar says so. It opens with the `openingIndex` entry in view and, when the
 // keyboard opened it, current; Home and End go to the first and the last entry. Each menu is a
 // file of its own, made when first opened, so that a window whose menus stay closed loads none of
-// the toolkit's controls.
+// the toolkit's controls. Closed by Escape, a choice or a click outside, it hands the keyboard back
+// to what opened it (its parent), unless a choice gave it to something else, such as a dialog.
 Menu {
     id: menu
 
@@ -37,6 +38,13 @@ Menu {
         entries.positionViewAtIndex(openingIndex, ListView.Contain);
         if (openedByKeyboard)
             _makeCurrent(openingIndex);
+    }
+    // The toolkit leaves the keyboard on the window's content item, where it has no ring, no
+    // name and no place in the Tab order; the opener's ring shows when the keyboard opened it.
+    onClosed: {
+        const focused = parent ? parent.Window.activeFocusItem : null;
+        if (parent && (!focused || focused === parent.Window.contentItem))
+            parent.forceActiveFocus(openedByKeyboard ? Qt.TabFocusReason : Qt.PopupFocusReason);
     }
 
     function _makeCurrent(index: int) {

@@ -5,7 +5,8 @@ import Morvek.Core
 // A transient message at the bottom of its parent, shown for a while and then gone. It is as wide
 // as its text, up to `maximumWidth`, and wraps only beyond that. Screen readers hear each message
 // it shows once: as an announcement where Qt makes them, else as a notification, which is in the
-// accessibility tree only while it shows.
+// accessibility tree only while it shows. A message may come with an action, a button after the
+// text that Tab reaches; the message stays while the pointer or the keyboard is on it.
 Rectangle {
     id: snackbar
 
@@ -17,8 +18,20 @@ Rectangle {
 
     readonly property real horizontalPadding: 16
 
+    // The action's text; empty for a message without one.
+    readonly property alias actionText: actionButton.text
+    // What the action does.
+    property var _run: null
+
     // Shows `message` for `milliseconds`, replacing any message on screen.
     function show(message: string, milliseconds: int) {
+        showWithAction(message, milliseconds, "", null);
+    }
+
+    // Shows `message` as show() does, with a button named `action` that calls `run`.
+    function showWithAction(message: string, milliseconds: int, action: string, run) {
+        actionButton.text = action;
+        _run = run;
         label.text = message;
         // Announced where Qt can; otherwise into the tree before it shows: screen readers are
         // told of the showing only for an item that is in the tree.
@@ -34,6 +47,7 @@ Rectangle {
     }
 
     implicitWidth: label.width + 2 * horizontalPadding
+                   + (actionButton.visible ? actionButton.width + horizontalPadding / 2 : 0)
     implicitHeight: label.implicitHeight + 28
     radius: 4
     color: Frame.theme.inverseSurface
@@ -61,14 +75,53 @@ Rectangle {
         anchors.leftMargin: snackbar.horizontalPadding
         anchors.verticalCenter: parent.verticalCenter
         width: Math.min(Math.ceil(metrics.advanceWidth),
-                        snackbar.maximumWidth - 2 * snackbar.horizontalPadding)
+                        snackbar.maximumWidth - 2 * snackbar.horizontalPadding
+                        - (actionButton.visible ? actionButton.width + snackbar.horizontalPadding / 2
+                                                : 0))
         color: Frame.theme.inverseOnSurface
         font.pixelSize: 14
         wrapMode: Text.Wrap
         Accessible.ignored: true
     }
+    MorvekButtonBase {
+        id: actionButton
+        objectName: "snackbarAction"
+        anchors.right: parent.right
+        anchors.rightMargin: snackbar.horizontalPadding / 2
+        anchors.verticalCenter: parent.verticalCenter
+        visible: text.length > 0
+        implicitWidth: Math.ceil(actionLabel.implicitWidth + 16)
+        implicitHeight: 36
+        focusPolicy: Qt.StrongFocus
+        onClicked: {
+            if (snackbar._run)
+                snackbar._run.call(snackbar);
+        }
+
+        Rectangle {
+            anchors.fill: parent
+            radius: actionButton.shapeRadius
+            color: Frame.theme.inverseOnSurface
+            opacity: actionButton.pressed ? 0.16 : actionButton.hovered ? 0.08 : 0
+        }
+        Text {
+            id: actionLabel
+            anchors.centerIn: parent
+            text: actionButton.text
+            font.pixelSize: 14
+            font.weight: Font.DemiBold
+            color: Frame.theme.inverseOnSurface
+            Accessible.ignored: true
+        }
+    }
     Timer {
         id: timer
-        onTriggered: snackbar.opacity = 0
+        // Never gone from under the pointer or the keyboard.
+        onTriggered: {
+            if (actionButton.activeFocus || actionButton.hovered)
+                restart();
+            else
+                snackbar.opacity = 0;
+        }
     }
 }

@@ -60,6 +60,16 @@ Dialog {
 
     onOpened: _focusPage(pages.currentItem, openedByKeyboard)
 
+    // The licences page, made when first shown and kept with the dialog: a page the stack made
+    // itself would go as it is left, and with it the entry that had the keyboard, before a screen
+    // reader has read where the keyboard went.
+    property Item _licencesPage: null
+    function _licences(): Item {
+        if (!_licencesPage)
+            _licencesPage = licencesPage.createObject(null);
+        return _licencesPage;
+    }
+
     // Each page takes the keyboard when it comes on show: the about page on its Close button, or
     // back on View licences; the licences page on its list.
     contentItem: StackView {
@@ -100,19 +110,21 @@ Dialog {
                     Layout.fillWidth: true
                     elide: Text.ElideRight
                 }
+                // Read with the legal line: screen readers read a dialog's texts of three words
+                // and more, and the version is one.
                 Text {
                     objectName: "aboutVersion"
-                    Accessible.role: Accessible.StaticText
-                    Accessible.name: text
-                    Accessible.ignored: !visible
+                    Accessible.ignored: true
                     text: Frame.version
                     color: Frame.theme.onSurfaceVariant
                     font.pixelSize: 14
                 }
+                // For screen readers also the version before it and the line under the link,
+                // which in a language without spaces is a single word to them.
                 Text {
                     objectName: "aboutLegal"
                     Accessible.role: Accessible.StaticText
-                    Accessible.name: text
+                    Accessible.name: "v" + Frame.version + " · " + text + " · " + dialog.freeToUse
                     Accessible.ignored: !visible
                     Layout.topMargin: 12
                     Layout.fillWidth: true
@@ -130,9 +142,7 @@ Dialog {
                 }
                 Text {
                     objectName: "aboutFreeToUse"
-                    Accessible.role: Accessible.StaticText
-                    Accessible.name: text
-                    Accessible.ignored: !visible
+                    Accessible.ignored: true
                     Layout.topMargin: 4
                     Layout.fillWidth: true
                     text: dialog.freeToUse
@@ -149,7 +159,7 @@ Dialog {
                         text: Frame.texts.viewLicenses
                         onClicked: {
                             dialog._movedByKeyboard = pressedByKeyboard;
-                            dialog.pages.push(licencesPage);
+                            dialog.pages.push(dialog._licences());
                         }
                     }
                     MorvekTextButton {

@@ -10,9 +10,6 @@ MorvekMenu {
     objectName: "languageMenu"
     // It opens on the language in force, in view and, for the keyboard, current.
     openingIndex: Frame.localeIndex
-    // After a choice, or Escape, the keyboard is back on the button, with its ring when the
-    // keyboard opened the menu.
-    onClosed: parent.forceActiveFocus(openedByKeyboard ? Qt.TabFocusReason : Qt.PopupFocusReason)
 
     Repeater {
         model: Frame.localeCodes

@@ -5,7 +5,9 @@ import QtQuick.Layouts
 import Morvek.Core
 
 // Every third-party component the program ships, with its licence; choosing one shows the full
-// text. Both the list and the text scroll, with the wheel and with the keyboard.
+// text. Both the list and the text scroll, with the wheel and with the keyboard: in the list, Up
+// and Down, Home and End move between the entries. Screen readers meet the heading and one list
+// named as it is.
 FocusScope {
     id: page
 
@@ -33,6 +35,18 @@ FocusScope {
         textArea.flickable.contentY = 0;
         textArea.flickable.contentX = 0;
     }
+
+    // Moves the keyboard to entry `index` if there is one; false past either end.
+    function _focusEntry(index: int): bool {
+        const entry = entryButtons.itemAt(index);
+        if (!entry)
+            return false;
+        entry.forceActiveFocus(Qt.TabFocusReason);
+        return true;
+    }
+
+    // The list starts on its first entry.
+    Component.onCompleted: entryButtons.itemAt(0).focus = true
 
     // Whether the text shows the focus ring: it took the keyboard from a key. A text keeps no
     // reason of its own; other than by opening it, only Tab reaches it.
@@ -104,8 +118,8 @@ FocusScope {
             objectName: "licenceList"
             focus: true
             visible: page.shown < 0
-            name: Frame.texts.licenses
-            focusRingOutset: 3
+            // The entries take the keyboard, and the list scrolls to the one that has it.
+            keyboardStop: false
             contentHeight: entries.implicitHeight
             Accessible.role: Accessible.List
             Accessible.name: Frame.texts.licenses
@@ -131,6 +145,15 @@ FocusScope {
                         implicitHeight: names.implicitHeight + 20
                         Accessible.role: Accessible.ListItem
                         Accessible.name: modelData.name + ", " + modelData.licence
+                        // Past either end the key is left unhandled, and goes nowhere.
+                        Keys.onUpPressed: event => event.accepted = page._focusEntry(index - 1)
+                        Keys.onDownPressed: event => event.accepted = page._focusEntry(index + 1)
+                        Keys.onPressed: event => {
+                            if (event.key === Qt.Key_Home)
+                                event.accepted = page._focusEntry(0);
+                            else if (event.key === Qt.Key_End)
+                                event.accepted = page._focusEntry(entryButtons.count - 1);
+                        }
                         Rectangle {
                             anchors.fill: parent
                             color: entry.hovered ? Frame.theme.surfaceContainer : "transparent"

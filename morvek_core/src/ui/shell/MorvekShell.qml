@@ -16,6 +16,9 @@ Item {
     // that never opens it loads nothing of the toolkit's controls for it.
     property var aboutDialog: null
 
+    // How long a view that had the keyboard outlives it, for screen readers still asking about it.
+    readonly property int _screenReaderGrace: 2000
+
     // The switch names the mode a press moves to.
     readonly property var themeSwitch: ({
         "system": { icon: "light_mode", tip: Frame.texts.switchToLight },
@@ -26,6 +29,11 @@ Item {
     // Shows a transient message at the bottom of the content, above the footer.
     function showMessage(message: string, milliseconds: int) {
         snackbar.show(message, milliseconds);
+    }
+
+    // Shows `message` as showMessage() does, with a button named `action` that calls `run`.
+    function showMessageWithAction(message: string, milliseconds: int, action: string, run) {
+        snackbar.showWithAction(message, milliseconds, action, run);
     }
 
     // Tells screen readers `message` once, without showing it.
@@ -54,9 +62,10 @@ Item {
         aboutDialog.closed.connect(() => {
             overflowButton.forceActiveFocus(
                 aboutDialog.openedByKeyboard ? Qt.TabFocusReason : Qt.PopupFocusReason);
-            const closed = aboutDialog;
+            // Kept a moment: a screen reader told of the focus change still asks the control
+            // that had the keyboard, and falls silent when it is gone.
+            aboutDialog.destroy(_screenReaderGrace);
             aboutDialog = null;
-            closed.destroy();
         });
         aboutDialog.open();
     }
@@ -121,7 +130,12 @@ Item {
                 objectName: "themeSwitch"
                 iconName: shell.themeSwitch.icon
                 toolTip: shell.themeSwitch.tip
-                onClicked: Frame.toggleThemeMode()
+                // The new name is said: a screen reader does not read again the name of the
+                // control it is on.
+                onClicked: {
+                    Frame.toggleThemeMode();
+                    shell.announce(shell.themeSwitch.tip);
+                }
             }
             MorvekIconButton {
                 id: languageButton
@@ -129,6 +143,7 @@ Item {
                 iconName: "language"
                 toolTip: Frame.texts.languageTooltip
                 Accessible.role: Accessible.ButtonMenu
+                Accessible.description: Frame.texts.opensMenu
                 onClicked: {
                     shell._makeMenu(languageButton, "LanguageMenu.qml");
                     menu.open();
@@ -140,6 +155,7 @@ Item {
                 iconName: "more_vert"
                 toolTip: Frame.texts.moreOptions
                 Accessible.role: Accessible.ButtonMenu
+                Accessible.description: Frame.texts.opensMenu
                 onClicked: {
                     if (!menu) {
                         shell._makeMenu(overflowButton, "OverflowMenu.qml");

@@ -5,7 +5,10 @@
 #include "logic/format/visible_text.h"
 #include "logic/history/load_recorder.h"
 #include "platform/chosen_file.h"
+#include "platform/folder_opener.h"
 #include "platform/this_computer.h"
+#include "report/dates_in_words.h"
+#include "services/settings/settings_service.h"
 #include "text/qt_text.h"
 
 #include <QDate>
@@ -23,6 +26,9 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// The setting that keeps the type saved last, by its extension.
+const QString lastTypeKey = u"reportType"_s;
 
 // Written on a worker thread: a slow or network disk never holds up the window. As the command
 // writes --output, so that a saved file is treated alike by both.
@@ -59,12 +65,24 @@ const std::vector<SavedReportFormat>& savedReportFormats() {
 }
 
 ReportSaver::ReportSaver(TessaryController& controller, const LoadRecorder& recorder,
-                         AppStringsProvider& strings, ChooseFile chooseFile, QObject* parent)
+                         AppStringsProvider& strings, SettingsService& settings,
+                         ChooseFile chooseFile, QObject* parent)
     : QObject(parent)
     , _controller(controller)
     , _recorder(recorder)
     , _strings(strings)
+    , _settings(settings)
     , _chooseFile(std::move(chooseFile)) {}
+
+qsizetype ReportSaver::_lastType() const {
+    const QString extension = _settings.getString(lastTypeKey).value_or(QString());
+    const std::vector<SavedReportFormat>& formats = savedReportFormats();
+    for (std::size_t i = 0; i < formats.size(); ++i) {
+        if (extension == QLatin1String(formats[i].extension))
+            return qsizetype(i);
+    }
+    return 0;
+}
 
 void ReportSaver::save(quintptr parentWindow) {
     const SpecsState& state = _controller.state();
@@ -75,9 +93,10 @@ void ReportSaver::save(quintptr parentWindow) {
         .request = {.title = toQString(strings.saveDialogTitle),
                     .suggestedName = u"tessary-"_s + QDate::currentDate().toString(Qt::ISODate),
                     .types = {},
+                    .chosenType = _lastType(),
                     .parentWindow = parentWindow},
         .files = {},
-        .savedText = toQString(strings.savedToFile),
+        .savedText = std::string(strings.savedToFile),
         .failedText = toQString(strings.saveFailed),
     };
     const ReportContent content{
@@ -115,6 +134,7 @@ void ReportSaver::save(quintptr parentWindow) {
                       if (!QFileInfo(folder).isDir())
                           folder = QDir::homePath();
                       Q_EMIT toolkitDialogNeeded(_pending->request.title, filters,
+                                                 int(_pending->request.chosenType),
                                                  QUrl::fromLocalFile(folder));
                   })
         .onFailed(this, [this](const std::exception& error) {
@@ -141,10 +161,27 @@ void ReportSaver::fail(const QString& reason) {
         _end(_pending->failedText + u": "_s + reason, false);
 }
 
+void ReportSaver::openSavedFolder() const {
+    if (!_savedFolder.isEmpty())
+        openFolder(_savedFolder);
+}
+
 void ReportSaver::_write(const SaveFileChoice& choice) {
-    const QString name = QFileInfo(choice.path).fileName();
+    const QFileInfo file(choice.path);
+    const QString extension =
+        QLatin1String(savedReportFormats()[std::size_t(choice.type)].extension);
     writeFileOffThread(choice.path, std::move(_pending->files[std::size_t(choice.type)]))
-        .then(this, [this, name] { _end(_pending->savedText + u": "_s + name, true); })
+        .then(this,
+              [this, file, extension] {
+                  if (_settings.getString(lastTypeKey) != extension)
+                      _settings.setString(lastTypeKey, extension);
+                  _savedFolder = file.absolutePath();
+                  const QString folder = QDir::toNativeSeparators(_savedFolder);
+                  _end(toQString(filledPattern(_pending->savedText,
+                                               {{"file", file.fileName().toStdString()},
+                                                {"folder", folder.toStdString()}})),
+                       true);
+              })
         .onFailed(this, [this](const std::exception& error) {
             _end(_pending->failedText + u": "_s + reasonOf(error), false);
         });

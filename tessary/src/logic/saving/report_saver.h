@@ -15,12 +15,14 @@
 
 class AppStringsProvider;
 class LoadRecorder;
+class SettingsService;
 class TessaryController;
 
 // Saves the inventory on show as a file the user chooses: the copied report as text, the
 // collector's document as JSON, or a page as HTML. The report is taken when the user asks, in the
 // language of that moment; the file is written off the UI thread through a temporary file and a
-// rename, so that a failure never leaves a part of it. One save at a time.
+// rename, so that a failure never leaves a part of it. One save at a time. The dialog starts on the
+// type saved last, which the settings keep.
 class ReportSaver : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -35,8 +37,8 @@ public:
 
     // A saved report ends with the changes since the last look that `recorder` found.
     ReportSaver(TessaryController& controller, const LoadRecorder& recorder,
-                AppStringsProvider& strings, ChooseFile chooseFile = &chooseSaveFile,
-                QObject* parent = nullptr);
+                AppStringsProvider& strings, SettingsService& settings,
+                ChooseFile chooseFile = &chooseSaveFile, QObject* parent = nullptr);
 
     bool busy() const { return _pending.has_value(); }
 
@@ -51,17 +53,19 @@ public:
     Q_INVOKABLE void cancel();
     // The toolkit's dialog could not be shown, for `reason`.
     Q_INVOKABLE void fail(const QString& reason);
+    // Shows the folder of the latest file saved in the system's file manager.
+    Q_INVOKABLE void openSavedFolder() const;
 
 Q_SIGNALS:
     void busyChanged();
     // The platform has no dialog of its own here: the caller shows the toolkit's, with this
-    // title, these name filters ("Plain text (*.txt)"), in this order, open on this folder (the
-    // user's documents, else the home folder). That dialog takes only names of files that exist,
-    // so the user types the name.
-    void toolkitDialogNeeded(const QString& title, const QStringList& nameFilters,
+    // title, these name filters ("Plain text (*.txt)"), in this order, the one at `chosenFilter`
+    // chosen, open on this folder (the user's documents, else the home folder). That dialog takes
+    // only names of files that exist, so the user types the name.
+    void toolkitDialogNeeded(const QString& title, const QStringList& nameFilters, int chosenFilter,
                              const QUrl& folder);
     // A save ended: the message to show, in the language of the press, and whether the file was
-    // written.
+    // written (openSavedFolder() then shows where).
     void finished(const QString& message, bool saved);
 
 private:
@@ -70,18 +74,23 @@ private:
     struct Pending {
         SaveFileRequest request;
         std::vector<std::string> files;
-        QString savedText;
+        std::string savedText;
         QString failedText;
     };
 
+    // The type chosen last time, by its place in savedReportFormats().
+    qsizetype _lastType() const;
     void _write(const SaveFileChoice& choice);
     void _end(const QString& message, bool saved);
 
     TessaryController& _controller;
     const LoadRecorder& _recorder;
     AppStringsProvider& _strings;
+    SettingsService& _settings;
     ChooseFile _chooseFile;
     std::optional<Pending> _pending;
+    // The folder the latest file was saved to.
+    QString _savedFolder;
 };
 
 // The formats a saved report is offered in, in the dialog's order, with their file extensions

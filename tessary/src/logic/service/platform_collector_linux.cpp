@@ -1,5 +1,6 @@
 #include "logic/collectors/linux_inventory.h"
 #include "logic/service/linux_collector.h"
+#include "logic/service/rehearsed_collector.h"
 
 #include <QPromise>
 
@@ -29,5 +30,5 @@ QFuture<std::string> LinuxCollector::collect() const {
 }
 
 std::shared_ptr<const Collector> platformCollector() {
-    return std::make_shared<const LinuxCollector>();
+    return rehearsedIfAsked(std::make_shared<const LinuxCollector>());
 }

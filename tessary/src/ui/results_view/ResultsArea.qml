@@ -166,11 +166,18 @@ Item {
     Connections {
         target: Results.saver
         // A failure stays long enough to read its reason.
+        // A saved report's message offers to show its folder.
         function onFinished(message: string, saved: bool) {
-            if (area.shell)
-                area.shell.showMessage(message, saved ? 4000 : 8000);
+            if (!area.shell)
+                return;
+            if (saved)
+                area.shell.showMessageWithAction(message, 8000, Results.texts.openFolder,
+                                                 () => Results.saver.openSavedFolder());
+            else
+                area.shell.showMessage(message, 8000);
         }
-        function onToolkitDialogNeeded(title: string, nameFilters: list<string>, folder: url) {
+        function onToolkitDialogNeeded(title: string, nameFilters: list<string>, chosenFilter: int,
+                                       folder: url) {
             const component = Qt.createComponent("SaveReportDialog.qml");
             const dialog = component.createObject(area, {
                 saver: Results.saver, title: title, nameFilters: nameFilters, currentFolder: folder
@@ -179,6 +186,7 @@ Item {
                 Results.saver.fail(component.errorString());
                 return;
             }
+            dialog.selectedNameFilter.index = chosenFilter;
             // Made for one save: the keyboard goes back to the button once it is closed.
             const done = () => {
                 saveButton.forceActiveFocus(area._savedByKeyboard ? Qt.TabFocusReason
@@ -237,6 +245,10 @@ Item {
         });
         // Back to the button that read the machine again.
         _changesLine.keyboardReleased.connect(reason => area._giveKeyboard(refreshButton, reason));
+        _changesLine.toAnnounce.connect(message => {
+            if (area.shell)
+                area.shell.announce(message);
+        });
     }
 
     // Heard here rather than on the line, which the same answer may only just have made.

@@ -15,11 +15,6 @@ MorvekMenu {
     signal copyChosen(string text)
 
     objectName: "rowMenu"
-    // The keyboard goes back to the row, with its ring when the keyboard opened the menu.
-    onClosed: {
-        if (row)
-            row.forceActiveFocus(openedByKeyboard ? Qt.TabFocusReason : Qt.PopupFocusReason);
-    }
 
     MorvekMenuItem {
         objectName: "copyValueEntry"

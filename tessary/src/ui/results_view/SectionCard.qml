@@ -6,7 +6,8 @@ import Tessary
 // One section of the inventory as a framed card: its title, then a line per row with the label in
 // the left half and the value in the right half. The value wraps rather than being cut, and a
 // tooltip repeats it. Screen readers meet the card as a group named by its title, the title as a
-// heading to navigate by, and each row as one text, "label: value".
+// heading to navigate by (the group says how many rows it holds), and each row as one text,
+// "label: value".
 //
 // The card is one stop of Tab: the keyboard lands on its current row, and Up and Down move between
 // the rows (past the first or last they do nothing: the scroll keys are the card area's own). On
@@ -17,6 +18,8 @@ Rectangle {
 
     required property string kind
     required property string title
+    // The title and how many rows follow, as screen readers meet the card on the way in.
+    required property string spokenTitle
     // { label, value, wholeValue, line, earlier, added, spoken } per row, already in the language
     // in force.
     required property var rows
@@ -88,7 +91,7 @@ Rectangle {
     border.width: 1
     border.color: Frame.theme.outlineVariant
     Accessible.role: Accessible.Grouping
-    Accessible.name: title
+    Accessible.name: spokenTitle
     // New rows (another language, a refresh with fewer rows) keep a current row that exists.
     onRowsChanged: currentRow = Math.min(currentRow, Math.max(0, rows.length - 1))
 
@@ -212,7 +215,9 @@ Rectangle {
                 focusPolicy: index === card.currentRow ? Qt.StrongFocus : Qt.ClickFocus
                 width: content.width
                 implicitHeight: Math.max(labelColumn.implicitHeight, valueColumn.implicitHeight)
-                Accessible.role: Accessible.StaticText
+                // An item, not a label: a screen reader entering the card would read every label
+                // in it of three words and more before the row.
+                Accessible.role: Accessible.ListItem
                 // With what changed since the last look, which the eye sees in words below.
                 Accessible.name: line.modelData.spoken
                 onActiveFocusChanged: {

@@ -77,6 +77,8 @@ QVariant SectionListModel::data(const QModelIndex& index, int role) const {
         return card.kind;
     case TitleRole:
         return card.title;
+    case SpokenTitleRole:
+        return card.spokenTitle;
     case RowsRole:
         return card.rows;
     default:
@@ -85,7 +87,10 @@ QVariant SectionListModel::data(const QModelIndex& index, int role) const {
 }
 
 QHash<int, QByteArray> SectionListModel::roleNames() const {
-    return {{KindRole, "kind"}, {TitleRole, "title"}, {RowsRole, "rows"}};
+    return {{KindRole, "kind"},
+            {TitleRole, "title"},
+            {SpokenTitleRole, "spokenTitle"},
+            {RowsRole, "rows"}};
 }
 
 void SectionListModel::_makeCards() {
@@ -119,9 +124,12 @@ void SectionListModel::_makeCards() {
                 {u"added"_s, change && !changed ? toQString(strings.rowNew) : QString()},
                 {u"spoken"_s, change ? toQString(Report::_changeLine(strings, *change)) : line}});
         }
-        _cards.push_back({toQString(sectionKindName(section.kind)),
-                          toQString(Report::_sectionTitle(strings, section.kind)),
-                          std::move(rows)});
+        const std::string title(Report::_sectionTitle(strings, section.kind));
+        const std::string spokenTitle =
+            filledPattern(pluralText(strings.cardRows, _strings.locale(), section.rows.size()),
+                          {{"title", title}, {"n", std::to_string(section.rows.size())}});
+        _cards.push_back({toQString(sectionKindName(section.kind)), toQString(title),
+                          toQString(spokenTitle), std::move(rows)});
     }
 }
 
@@ -150,6 +158,7 @@ void SectionListModel::_relabel() {
     _makeCards();
     for (std::size_t i = 0; i < _cards.size(); ++i) {
         if (i >= before.size() || !(before[i] == _cards[i]))
-            Q_EMIT dataChanged(index(int(i)), index(int(i)), {TitleRole, RowsRole});
+            Q_EMIT dataChanged(index(int(i)), index(int(i)),
+                               {TitleRole, SpokenTitleRole, RowsRole});
     }
 }

@@ -14,21 +14,22 @@ class LoadRecorder;
 class TessaryController;
 
 // The sections of the inventory on show, one entry per card, labelled in the language in force.
-// Roles: `kind` (the section kind's name, such as "graphics"), `title`, and `rows`, a list of
-// { label, value, wholeValue, line, earlier, added, spoken } with the display label and the
-// untrimmed display value, each cut to at most 500 characters and then ending in "…", the whole
-// value (what a copy of the value takes), the report's whole line of each row, and what changed
-// since the last look: "was: <earlier value>" for a changed row, the word for a new one (each
-// empty otherwise), and the row as screen readers hear it, with the change. A change
-// of language re-labels the entries in place; the inventory is not read again. A new inventory with
-// the same sections (a refresh) updates the entries whose texts differ, in place. The texts are
-// made once per inventory and language, not on every read of a role.
+// Roles: `kind` (the section kind's name, such as "graphics"), `title`, `spokenTitle` (the title
+// and how many rows follow, as screen readers meet the card), and `rows`, a list of { label, value,
+// wholeValue, line, earlier, added, spoken } with the display label and the untrimmed display
+// value, each cut to at most 500 characters and then ending in "…", the whole value (what a copy of
+// the value takes), the report's whole line of each row, and what changed since the last look:
+// "was: <earlier value>" for a changed row, the word for a new one (each empty otherwise), and the
+// row as screen readers hear it, with the change. A change of language re-labels the entries in
+// place; the inventory is not read again. A new inventory with the same sections (a refresh)
+// updates the entries whose texts differ, in place. The texts are made once per inventory and
+// language, not on every read of a role.
 class SectionListModel : public QAbstractListModel {
     Q_OBJECT
     QML_ANONYMOUS
 
 public:
-    enum Role { KindRole = Qt::UserRole + 1, TitleRole, RowsRole };
+    enum Role { KindRole = Qt::UserRole + 1, TitleRole, SpokenTitleRole, RowsRole };
 
     SectionListModel(TessaryController& controller, const LoadRecorder& recorder,
                      AppStringsProvider& strings, QObject* parent = nullptr);
@@ -42,6 +43,7 @@ private:
     struct Card {
         QString kind;
         QString title;
+        QString spokenTitle;
         QVariantList rows;
 
         bool operator==(const Card&) const = default;
