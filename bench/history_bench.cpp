@@ -107,7 +107,7 @@ void BM_RecordChange(benchmark::State& state) {
     for (; now < std::int64_t(InventoryHistory::capacity); ++now)
         recordLoadIn(place, *texts[now % 2], states[now % 2], now, "0.1.0");
     for (auto _ : state) {
-        const LoadComparison comparison =
+        LoadComparison comparison =
             recordLoadIn(place, *texts[now % 2], states[now % 2], now, "0.1.0");
         benchmark::DoNotOptimize(comparison.earlier);
         ++now;
@@ -124,7 +124,7 @@ void BM_RecordSameDay(benchmark::State& state) {
     recordLoadIn(place, machine.before, parseSpecsJson(machine.before), 0, "0.1.0");
     recordLoadIn(place, machine.after, inventory, 1, "0.1.0");
     for (auto _ : state) {
-        const LoadComparison comparison = recordLoadIn(place, machine.after, inventory, 2, "0.1.0");
+        LoadComparison comparison = recordLoadIn(place, machine.after, inventory, 2, "0.1.0");
         benchmark::DoNotOptimize(comparison.earlier);
     }
     state.SetLabel(machine.name);
