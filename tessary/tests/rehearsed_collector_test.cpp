@@ -58,7 +58,7 @@ TEST(RehearsedCollector, AFailureTakesTheWayOfUnreadableOutput) {
     const TessaryService service(std::make_shared<RehearsedCollector>(
         std::make_shared<ReadyCollector>(), LoadRehearsal{.fail = true}));
     try {
-        awaitFuture(service.load(), 30s).waitForFinished();
+        awaitFuture(service.read(), 30s).waitForFinished();
         FAIL() << "the load did not fail";
     } catch (const std::exception& error) {
         EXPECT_TRUE(std::string(error.what()).starts_with("unreadable collector output: "))
