@@ -56,6 +56,9 @@ endfunction()
 function(morvek_add_qml_module target)
     cmake_parse_arguments(ARG "" "ALIAS;URI" "SOURCES;QML_FILES;PUBLIC_LIBS;PRIVATE_LIBS"
                           ${ARGN})
+    # Linked into the application library (data/app.so): the module and the plug-in and
+    # initialisation targets Qt makes for it.
+    set(CMAKE_POSITION_INDEPENDENT_CODE ON)
     qt_add_library(${target} STATIC)
     add_library(${ARG_ALIAS} ALIAS ${target})
     string(REPLACE "." "/" module_path "${ARG_URI}")
