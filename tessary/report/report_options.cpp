@@ -162,7 +162,9 @@ std::string reportHelpText(const CommandStrings& strings) {
                                                            {{"codes", supportedLocaleCodes()},
                                                             {"forms", supportedFormatNames()}})});
     }
-    const std::string options = "[" + std::string(strings.optionsWord) + "]";
+    // Appended rather than added up: GCC 12 at -O3 takes "[" + string for an overlapping copy.
+    std::string options = "[";
+    options.append(strings.optionsWord).append("]");
     return helpText(
         strings,
         {"tessary-report " + options, "tessary-report --compare " + options + " A.json B.json"},
