@@ -14,7 +14,8 @@ struct MachineFacts {
     };
     struct Disk {
         std::string model;
-        std::string device; // "nvme0n1" on Linux; "" when unknown (the Windows collector does not tell it)
+        // "nvme0n1" on Linux; "" when unknown (the Windows collector does not tell it).
+        std::string device;
         std::int64_t bytes = 0;
     };
     struct Volume {

@@ -298,7 +298,8 @@ MachineFacts readMachineFacts(std::string_view text) {
             throw SpecsTypeError("\"lateVolumes\" is " + typeName(*late) + ", not a list");
         for (const Json& name : *late)
             if (name.is_string() && !trimmedText(name.get_ref<const std::string&>()).empty())
-                facts.lateVolumes.push_back(visibleText(trimmedText(name.get_ref<const std::string&>())));
+                facts.lateVolumes.push_back(
+                    visibleText(trimmedText(name.get_ref<const std::string&>())));
     }
     return facts;
 }
