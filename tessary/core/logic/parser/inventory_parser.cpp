@@ -20,7 +20,8 @@ using Json = nlohmann::json;
 namespace {
 
 // The decoder's message without its "[json.exception.parse_error.101] parse error at line 1,
-// column 2: " prefix and the "; last read: '…'" excerpt of the input.
+// column 2: " prefix and the "; last read: '…'" excerpt of the input, always beginning "syntax
+// error" (newer decoders say of an empty input only that it is empty).
 std::string syntaxDescription(const Json::parse_error& error) {
     std::string text = error.what();
     if (const auto colon = text.find(": "); colon != std::string::npos)
@@ -30,6 +31,8 @@ std::string syntaxDescription(const Json::parse_error& error) {
         text.erase(excerpt,
                    expected == std::string::npos ? std::string::npos : expected + 1 - excerpt);
     }
+    if (!text.starts_with("syntax error"))
+        text.insert(0, "syntax error: ");
     return text;
 }
 
