@@ -859,9 +859,14 @@ void ReportFailsWhenTheCollectorFoundNothing() {
     session.launch.environment[L"TESSARY_STAND_IN_OUTPUT"] = nothing;
     std::string output;
     CHECK_EQ(RunReportOverTheStandIn(session, L"--locale ja", output), 1u);
-    const std::string expected =
+    // The window's sentence in the interface language, then the technical text on a line of its
+    // own.
+    const std::string sentence =
         "tessary-report: " + std::string(AppStringsJa.failedNothingFound) + "\n";
-    if (!CHECK(output == expected))
+    const bool told = output.starts_with(sentence) &&
+                      output.substr(sentence.size()).starts_with("tessary-report: ") &&
+                      std::count(output.begin(), output.end(), '\n') == 2;
+    if (!CHECK(told))
         std::fprintf(stderr, "  it wrote: %s\n", output.c_str());
 }
 
