@@ -32,8 +32,8 @@ import pyatspi
 from gi.repository import GLib
 
 PROGRAM, REPORT = sys.argv[1], sys.argv[2]
-# From Qt 6.8 on, messages are announced and headings carry their level.
-ANNOUNCES = tuple(int(part) for part in os.environ["TESSARY_QT_VERSION"].split(".")[:2]) >= (6, 8)
+# From Qt 6.8 on, headings carry their level.
+LEVELS = tuple(int(part) for part in os.environ["TESSARY_QT_VERSION"].split(".")[:2]) >= (6, 8)
 
 # The texts of the controls, as the catalogues have them.
 TEXTS = {
@@ -91,8 +91,7 @@ TEXTS = {
 class Events:
     """The events a screen reader hears of: (kind, role, name, detail) in the order they came."""
 
-    KINDS = ("object:state-changed:showing", "object:state-changed:focused",
-             "object:announcement")
+    KINDS = ("object:state-changed:showing", "object:state-changed:focused")
 
     def __init__(self):
         self.heard = []
@@ -101,10 +100,7 @@ class Events:
 
     def _hear(self, event):
         try:
-            # An announcement's message is its data; its politeness the first detail.
-            name = (str(event.any_data) if event.type.startswith("object:announcement")
-                    else event.source.name)
-            self.heard.append((event.type, role(event.source), name, event.detail1))
+            self.heard.append((event.type, role(event.source), event.source.name, event.detail1))
         except GLib.Error:
             pass  # The source has gone meanwhile.
 
@@ -127,10 +123,7 @@ class Events:
                 if kind.endswith("showing") and on and kind_role == wanted_role]
 
     def said(self):
-        """The messages read out since `clear`: announced where Qt announces, else shown as
-        notifications."""
-        if ANNOUNCES:
-            return [name for kind, _, name, _ in self.heard if kind.startswith("object:announcement")]
+        """The messages read out since `clear`, each shown as a notification."""
         return self.shown("notification")
 
 
@@ -317,7 +310,7 @@ class ScreenReader(unittest.TestCase):
         headings = [n for n in nodes if role(n) == "heading"]
         self.assertEqual(headings[0].name, "Tessary")
         self.assertEqual([heading_level(h) for h in headings],
-                         [1 if ANNOUNCES else None] + [2 if ANNOUNCES else None] * len(sections))
+                         [1 if LEVELS else None] + [2 if LEVELS else None] * len(sections))
         headings = headings[1:]
         self.assertEqual([h.name for h in headings], [title for title, _ in sections])
         for heading, (title, rows) in zip(headings, sections):

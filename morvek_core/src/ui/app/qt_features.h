@@ -4,17 +4,13 @@
 
 // What the Qt the program is built with can tell screen readers by itself, beyond the oldest Qt
 // it supports (6.4), in one place: code asks here, never the version. Where a feature is missing
-// the views say the same in words (a state in the name, a hidden notification for a message),
-// which the feature then replaces. Macros where what they guard does not compile on an older Qt.
+// the views say the same in words (a state in the name), which the feature then replaces. Macros
+// where what they guard does not compile on an older Qt.
 
 // Objects' own attributes for screen readers (QAccessibleAttributesInterface), such as a
 // heading's level, which Qt's AT-SPI bridge passes on. Older bridges answer every request for
 // attributes with an empty set.
 #define MORVEK_QT_ACCESSIBLE_ATTRIBUTES (QT_VERSION >= QT_VERSION_CHECK(6, 8, 0))
-// Announcements that a screen reader speaks as they are, polite or assertive
-// (QAccessibleAnnouncementEvent). Without them a message is a notification that shows for a
-// moment, which readers introduce as one.
-#define MORVEK_QT_ACCESSIBLE_ANNOUNCEMENTS (QT_VERSION >= QT_VERSION_CHECK(6, 8, 0))
 
 namespace QtFeatures {
 

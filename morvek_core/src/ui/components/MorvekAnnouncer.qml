@@ -1,16 +1,13 @@
 import QtQuick
-import Morvek.Core
 
-// Says a short text to screen readers without showing anything: an announcement where Qt makes
-// them; elsewhere a notification that appears for a moment, which screen readers read out as it
-// shows. Outside that moment it is not in the accessibility tree at all.
+// Says a short text to screen readers without showing anything: a notification that appears for a
+// moment, which screen readers read out as it shows. Outside that moment it is not in the
+// accessibility tree at all.
 Item {
     id: announcer
 
-    // Reads `message` out once: after what is being read, or at once where `assertive`.
-    function announce(message: string, assertive: bool) {
-        if (ScreenReader.announce(announcer, message, assertive))
-            return;
+    // Reads `message` out once.
+    function announce(message: string) {
         // Into the tree before it shows: screen readers are told of the showing only for an item
         // that is in the tree.
         Accessible.name = message;

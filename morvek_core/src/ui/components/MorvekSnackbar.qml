@@ -3,10 +3,10 @@ import QtQuick
 import Morvek.Core
 
 // A transient message at the bottom of its parent, shown for a while and then gone. It is as wide
-// as its text, up to `maximumWidth`, and wraps only beyond that. Screen readers hear each message
-// it shows once: as an announcement where Qt makes them, else as a notification, which is in the
-// accessibility tree only while it shows. A message may come with an action, a button after the
-// text that Tab reaches; the message stays while the pointer or the keyboard is on it.
+// as its text, up to `maximumWidth`, and wraps only beyond that. Screen readers hear it as a
+// notification each time it shows a message; while it is gone, it is not in the accessibility tree.
+// A message may come with an action, a button after the text that Tab reaches; the message stays
+// while the pointer or the keyboard is on it.
 Rectangle {
     id: snackbar
 
@@ -33,10 +33,9 @@ Rectangle {
         actionButton.text = action;
         _run = run;
         label.text = message;
-        // Announced where Qt can; otherwise into the tree before it shows: screen readers are
-        // told of the showing only for an item that is in the tree.
-        if (!ScreenReader.announce(snackbar, message, false))
-            Accessible.ignored = false;
+        // Into the tree before it shows: screen readers are told of the showing only for an item
+        // that is in the tree.
+        Accessible.ignored = false;
         timer.interval = milliseconds;
         timer.restart();
         if (visible) {

@@ -38,12 +38,7 @@ Item {
 
     // Tells screen readers `message` once, without showing it.
     function announce(message: string) {
-        announcer.announce(message, false);
-    }
-
-    // Tells screen readers at once that something failed, without showing it.
-    function announceFailure(message: string) {
-        announcer.announce(message, true);
+        announcer.announce(message);
     }
 
     // Makes the menu of `button` from `file`, below the button, unless it is made already.

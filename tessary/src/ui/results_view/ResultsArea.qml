@@ -142,7 +142,7 @@ Item {
         if (Results.phase === SpecsPhase.Loading)
             area.shell.announce(Results.texts.loading);
         else if (Results.phase === SpecsPhase.Failed)
-            area.shell.announceFailure(_failureText());
+            area.shell.announce(_failureText());
     }
 
     // The failure as one text: its heading, what it means, the technical text. Read from the
