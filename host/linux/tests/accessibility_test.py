@@ -161,7 +161,10 @@ def walk(node):
 
 
 def role(node):
-    return node.getRoleName()
+    """The role's name as at-spi2-core 2.46 (Debian 12) spells it; later ones shorten a push
+    button to "button"."""
+    name = node.getRoleName()
+    return {"button": "push button", "button menu": "push button menu"}.get(name, name)
 
 
 def heading_level(node):
