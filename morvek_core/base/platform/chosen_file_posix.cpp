@@ -23,14 +23,8 @@ void writeInPlace(const std::filesystem::path& path, std::string_view bytes, boo
         ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC | (regular ? O_TRUNC : 0)));
     if (file.get() < 0)
         fail(errno, path);
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(file.get(), bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written < 0)
-            fail(errno, path);
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
+    if (const int error = writeAll(file, bytes))
+        fail(error, path);
     if (regular && ::fsync(file.get()) != 0)
         fail(errno, path);
     if (file.close() != 0)

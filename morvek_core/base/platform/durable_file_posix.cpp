@@ -19,14 +19,8 @@ namespace {
 
 // Writes all of `bytes` to the open file and flushes them to the disk.
 void writeAndSync(FileDescriptor& file, std::string_view bytes, const std::filesystem::path& path) {
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(file.get(), bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written < 0)
-            fail(errno, path);
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
+    if (const int error = writeAll(file, bytes))
+        fail(error, path);
     if (::fsync(file.get()) != 0)
         fail(errno, path);
 }
